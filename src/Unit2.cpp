@@ -1,0 +1,3 @@
+#include "Unit2.h"
+
+TAboutBox* AboutBox = nullptr;

@@ -1,0 +1,21 @@
+// Zumpel: a ball bouncing in a coloured field, steered by three scroll bars.
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include "vcl/Application.h"
+
+using namespace Vcl;
+
+int main(int argc, char* argv[])
+{
+    return RunProgram(argc, argv, [] {
+        Application->Initialize();
+        Application->setTitle(QStringLiteral("Зумпель"));
+        Application->CreateForm(Form1);
+        Application->CreateForm(AboutBox);
+        Application->CreateForm(Form3);
+        Application->Run();
+    });
+}

@@ -1,0 +1,105 @@
+#include "Application.h"
+
+#include "Form.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace Vcl {
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication() : TComponent(nullptr)
+{
+    if (!Application)
+        Application = this;
+    // The program's icon, for every window that shows one and the task bar.
+    const QIcon icon(QStringLiteral(":/MAINICON"));
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
+}
+
+TApplication::~TApplication()
+{
+    // The windows go in the reverse order of their creation.
+    while (!m_forms.isEmpty())
+        delete m_forms.takeLast();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::formCreated(TForm* form)
+{
+    m_forms.append(form);
+    connect(form, &QObject::destroyed, this, [this, form] { m_forms.removeOne(form); });
+    form->ReadDescription();
+    if (!m_mainForm) {
+        m_mainForm = form;
+        form->HandleNeeded();
+    }
+}
+
+void TApplication::Run()
+{
+    if (m_mainForm) {
+        m_mainForm->setWindowState(m_startState);
+        m_mainForm->Show();
+    }
+    if (!m_terminated)
+        QApplication::exec();
+}
+
+void TApplication::Terminate()
+{
+    if (m_terminated)
+        return;
+    m_terminated = true;
+    emit terminating();
+    // Posted: the event in hand is finished before the loop ends.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+QString TApplication::ErrorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+void TApplication::ShowException(const ErrorReport& report)
+{
+    QPointer<QWidget> active = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, m_title, ErrorBoxText(report.message), QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    if (active) {
+        active->raise();
+        active->activateWindow();
+    }
+}
+
+void ShowStartupError(const ErrorReport& report)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
+                    QStringLiteral("%1: %2").arg(report.kind, report.message), QMessageBox::Ok);
+    box.exec();
+}
+
+int RunProgram(int& argc, char** argv, const std::function<void()>& startUp)
+{
+    QApplication qtApplication(argc, argv);
+    auto* application = new TApplication;
+    int exitCode = 0;
+    try {
+        startUp();
+    } catch (...) {
+        ShowStartupError(describeCurrentException());
+        exitCode = 1;
+    }
+    delete application;
+    return exitCode;
+}
+
+} // namespace Vcl

@@ -1,0 +1,87 @@
+#pragma once
+
+// The application object: it creates and owns the program's windows, runs the
+// event loop until the main window closes, and reports errors that escape
+// event handlers in a message box captioned with the application's title.
+
+#include "Component.h"
+#include "Exceptions.h"
+#include "Types.h"
+
+#include <functional>
+
+namespace Vcl {
+
+class TForm;
+
+class TApplication : public TComponent
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Title READ Title WRITE setTitle)
+
+public:
+    TApplication();
+    ~TApplication() override;
+
+    void Initialize() {}
+    QString Title() const { return m_title; }
+    void setTitle(const QString& title) { m_title = title; }
+
+    // Creates a window of class T from its description and stores it in
+    // reference, which is set before the description is applied. The first window
+    // created is the main window, and its screen window is made at once.
+    template <typename T> void CreateForm(T*& reference)
+    {
+        reference = new T(this);
+        try {
+            formCreated(reference);
+        } catch (...) {
+            reference = nullptr;
+            throw;
+        }
+    }
+
+    TForm* MainForm() const { return m_mainForm; }
+
+    // How the window system asked for the program to start: it shows the main
+    // window maximised or minimised instead of at its place.
+    TWindowState StartState() const { return m_startState; }
+    void setStartState(TWindowState state) { m_startState = state; }
+
+    // Shows the main window and runs the event loop until Terminate.
+    void Run();
+    // Asks the event loop to end once the event in hand has been handled; modal
+    // windows that are open end as if closed.
+    void Terminate();
+    bool Terminated() const { return m_terminated; }
+
+    // The default error handling: a stop box captioned with the title.
+    void ShowException(const ErrorReport& report);
+    // The text that box shows for a message: a full stop appended unless the
+    // message is empty or already ends in a character up to and including one.
+    static QString ErrorBoxText(const QString& message);
+
+signals:
+    void terminating();
+
+private:
+    void formCreated(TForm* form);
+
+    QString m_title;
+    TForm* m_mainForm = nullptr;
+    QList<TForm*> m_forms;
+    TWindowState m_startState = wsNormal;
+    bool m_terminated = false;
+};
+
+extern TApplication* Application;
+
+// The program's outer frame: makes the Qt application and Application, runs
+// the start-up sequence, and returns the exit code. An error escaping the
+// sequence is shown in an "Application Error" box and gives exit code 1.
+int RunProgram(int& argc, char** argv, const std::function<void()>& startUp);
+
+// The box shown for an error that escaped the start-up sequence.
+void ShowStartupError(const ErrorReport& report);
+
+} // namespace Vcl

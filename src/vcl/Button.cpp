@@ -1,0 +1,71 @@
+#include "Button.h"
+
+#include "EventDispatch.h"
+#include "Form.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace Vcl {
+
+namespace {
+
+// Qt presses a button on Enter only inside dialogs; ours takes Enter (without
+// Shift, Ctrl or Alt) wherever it has the focus.
+class ButtonWidget : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const auto held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                                Qt::AltModifier);
+        if (enter && held == Qt::NoModifier) {
+            if (!event->isAutoRepeat())
+                click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new ButtonWidget)
+{
+    SetBounds(0, 0, 75, 25);
+    updateFocusPolicy();
+    auto* button = static_cast<QPushButton*>(widget());
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, &TButton::Click);
+}
+
+void TButton::Click()
+{
+    if (m_modalResult != 0)
+        if (TForm* form = GetParentForm(this))
+            form->setModalResult(m_modalResult);
+    dispatchEvent(m_onClick, this);
+}
+
+void TButton::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    static_cast<QPushButton*>(widget())->setText(caption);
+}
+
+void TButton::setDefault(bool isDefault)
+{
+    m_default = isDefault;
+    static_cast<QPushButton*>(widget())->setDefault(isDefault);
+}
+
+void TButton::FontChanged()
+{
+    widget()->setFont(Font()->toQFont());
+}
+
+} // namespace Vcl

@@ -1,0 +1,51 @@
+#pragma once
+
+// A push button. It is pressed by a mouse click, by Space and, while it has the
+// focus, by Enter. Pressing it runs OnClick and gives its ModalResult, when not
+// zero, to its window.
+
+#include "NotifyEvent.h"
+#include "WinControl.h"
+
+namespace Vcl {
+
+class TButton : public TWinControl
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(bool Default READ Default WRITE setDefault)
+    Q_PROPERTY(bool Cancel READ Cancel WRITE setCancel)
+    Q_PROPERTY(int ModalResult READ ModalResult WRITE setModalResult)
+    Q_PROPERTY(Vcl::TNotifyEvent OnClick READ OnClick WRITE setOnClick)
+
+public:
+    explicit TButton(TComponent* AOwner);
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    bool Default() const { return m_default; }
+    void setDefault(bool isDefault);
+    bool Cancel() const { return m_cancel; }
+    void setCancel(bool cancel) { m_cancel = cancel; }
+    int ModalResult() const { return m_modalResult; }
+    void setModalResult(int result) { m_modalResult = result; }
+    TNotifyEvent OnClick() const { return m_onClick; }
+    void setOnClick(const TNotifyEvent& event) { m_onClick = event; }
+
+    bool CanFocus() const override { return true; }
+
+    // What every way of pressing the button comes down to.
+    void Click();
+
+protected:
+    void FontChanged() override;
+
+private:
+    QString m_caption;
+    bool m_default = false;
+    bool m_cancel = false;
+    int m_modalResult = 0;
+    TNotifyEvent m_onClick;
+};
+
+} // namespace Vcl

@@ -1,0 +1,201 @@
+#include "Control.h"
+
+#include "WinControl.h"
+
+namespace Vcl {
+
+TControl::TControl(TComponent* AOwner, QWidget* widget)
+    : TComponent(AOwner), m_widget(widget), m_font(new TFont(this))
+{
+    m_widget->hide();
+    connect(m_font, &TFont::changed, this, [this] {
+        if (!m_followingParent)
+            m_parentFont = false;
+        FontChanged();
+    });
+}
+
+TControl::~TControl()
+{
+    if (m_parent)
+        m_parent->removeControl(this);
+    delete m_widget.data();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    const QRect bounds(left, top, width, height);
+    if (bounds == m_bounds)
+        return;
+    applyBounds(bounds);
+    recordAnchorOrigin();
+}
+
+void TControl::applyBounds(const QRect& bounds)
+{
+    const bool resized = bounds.size() != m_bounds.size();
+    m_bounds = bounds;
+    placeWidget();
+    if (resized)
+        Resized();
+}
+
+void TControl::placeWidget()
+{
+    // A size below zero is kept as the control's own value; the widget shows nothing.
+    m_widget->setGeometry(m_bounds.x(), m_bounds.y(), qMax(0, m_bounds.width()),
+                          qMax(0, m_bounds.height()));
+}
+
+void TControl::recordAnchorOrigin()
+{
+    m_anchorOriginKnown = m_parent && m_parent->ClientSizeKnown();
+    if (m_anchorOriginKnown) {
+        m_anchorBounds = m_bounds;
+        m_anchorParentSize = m_parent->ClientSize();
+    }
+}
+
+void TControl::applyAnchors(QSize parentClient)
+{
+    if (!m_anchorOriginKnown) {
+        recordAnchorOrigin();
+        return;
+    }
+    const int dx = parentClient.width() - m_anchorParentSize.width();
+    const int dy = parentClient.height() - m_anchorParentSize.height();
+    QRect bounds = m_anchorBounds;
+    if (m_anchors.testFlag(akRight)) {
+        if (m_anchors.testFlag(akLeft))
+            bounds.setWidth(bounds.width() + dx);
+        else
+            bounds.moveLeft(bounds.left() + dx);
+    }
+    if (m_anchors.testFlag(akBottom)) {
+        if (m_anchors.testFlag(akTop))
+            bounds.setHeight(bounds.height() + dy);
+        else
+            bounds.moveTop(bounds.top() + dy);
+    }
+    if (bounds != m_bounds)
+        applyBounds(bounds);
+}
+
+void TControl::setAnchors(TAnchors anchors)
+{
+    if (anchors == m_anchors)
+        return;
+    m_anchors = anchors;
+    recordAnchorOrigin();
+}
+
+void TControl::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    showWidget();
+}
+
+void TControl::showWidget()
+{
+    m_widget->setVisible(m_visible && m_parent);
+}
+
+void TControl::setEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    m_widget->setEnabled(enabled);
+}
+
+void TControl::setColor(TColor color)
+{
+    m_parentColor = false;
+    if (color == m_color)
+        return;
+    m_color = color;
+    ColorChanged();
+}
+
+void TControl::setParentColor(bool parentColor)
+{
+    m_parentColor = parentColor;
+    if (parentColor)
+        takeParentColor();
+}
+
+void TControl::setParentFont(bool parentFont)
+{
+    m_parentFont = parentFont;
+    if (parentFont)
+        takeParentFont();
+}
+
+void TControl::takeParentFont()
+{
+    if (!m_parent || !m_parentFont)
+        return;
+    m_followingParent = true;
+    m_font->Assign(*m_parent->Font());
+    m_followingParent = false;
+}
+
+void TControl::takeParentColor()
+{
+    if (!m_parent || !m_parentColor || m_color == m_parent->Color())
+        return;
+    m_color = m_parent->Color();
+    ColorChanged();
+}
+
+void TControl::setParent(TWinControl* parent)
+{
+    if (parent == m_parent)
+        return;
+    if (m_parent)
+        m_parent->removeControl(this);
+    m_parent = parent;
+    if (m_parent) {
+        m_widget->setParent(m_parent->clientWidget());
+        m_parent->insertControl(this);
+        placeWidget();
+        restack();
+        takeParentFont();
+        takeParentColor();
+        recordAnchorOrigin();
+    } else {
+        m_widget->setParent(nullptr);
+    }
+    showWidget();
+}
+
+void TControl::restack()
+{
+    if (Windowed()) {
+        m_widget->raise();
+        return;
+    }
+    // Below the first windowed sibling, so that every windowed one covers it.
+    for (TControl* sibling : m_parent->Controls()) {
+        if (sibling != this && sibling->Windowed()) {
+            m_widget->stackUnder(sibling->widget());
+            return;
+        }
+    }
+    m_widget->raise();
+}
+
+void TControl::SetParentComponent(TComponent* container)
+{
+    setParent(qobject_cast<TWinControl*>(container));
+}
+
+void TControl::Invalidate()
+{
+    if (m_widget)
+        m_widget->update();
+}
+
+} // namespace Vcl

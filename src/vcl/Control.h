@@ -1,0 +1,118 @@
+#pragma once
+
+// A visible component: a rectangle in its parent window's client area, with
+// anchors, colour and font, drawn by a Qt widget that the control owns.
+
+#include "Component.h"
+#include "Graphics.h"
+#include "Types.h"
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+namespace Vcl {
+
+class TWinControl;
+
+class TControl : public TComponent
+{
+    Q_OBJECT
+    Q_PROPERTY(int Left READ Left WRITE setLeft)
+    Q_PROPERTY(int Top READ Top WRITE setTop)
+    Q_PROPERTY(int Width READ Width WRITE setWidth)
+    Q_PROPERTY(int Height READ Height WRITE setHeight)
+    Q_PROPERTY(Vcl::TAnchors Anchors READ Anchors WRITE setAnchors)
+    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
+    Q_PROPERTY(Vcl::TColor Color READ Color WRITE setColor)
+    Q_PROPERTY(bool ParentColor READ ParentColor WRITE setParentColor)
+    Q_PROPERTY(Vcl::TFont* Font READ Font)
+    Q_PROPERTY(bool ParentFont READ ParentFont WRITE setParentFont)
+
+public:
+    ~TControl() override;
+
+    int Left() const { return m_bounds.x(); }
+    void setLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+    int Top() const { return m_bounds.y(); }
+    void setTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+    int Width() const { return m_bounds.width(); }
+    void setWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+    int Height() const { return m_bounds.height(); }
+    void setHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+    // Moves and sizes in one step. Assigning the bounds the control already has
+    // does nothing; otherwise only the old and the new rectangle are repainted.
+    virtual void SetBounds(int left, int top, int width, int height);
+    // Right and bottom edges: left + width, top + height.
+    int BoundsRight() const { return Left() + Width(); }
+    int BoundsBottom() const { return Top() + Height(); }
+
+    TAnchors Anchors() const { return m_anchors; }
+    void setAnchors(TAnchors anchors);
+
+    bool Visible() const { return m_visible; }
+    virtual void setVisible(bool visible);
+    bool Enabled() const { return m_enabled; }
+    virtual void setEnabled(bool enabled);
+
+    TColor Color() const { return m_color; }
+    void setColor(TColor color);
+    bool ParentColor() const { return m_parentColor; }
+    void setParentColor(bool parentColor);
+    TFont* Font() const { return m_font; }
+    bool ParentFont() const { return m_parentFont; }
+    void setParentFont(bool parentFont);
+
+    TWinControl* Parent() const { return m_parent; }
+    virtual void setParent(TWinControl* parent);
+    void SetParentComponent(TComponent* container) override;
+
+    // Windowed controls (panels, buttons, scroll bars) always lie above the
+    // lightweight ones (labels, shapes) of the same parent.
+    virtual bool Windowed() const { return false; }
+    virtual bool CanFocus() const { return false; }
+
+    QWidget* widget() const { return m_widget; }
+    void Invalidate();
+
+protected:
+    TControl(TComponent* AOwner, QWidget* widget);
+
+    // Puts the widget where the bounds say, and shows it when it should be seen.
+    virtual void placeWidget();
+    virtual void showWidget();
+
+    // Hooks for subclasses: the control's size, colour or font has changed.
+    virtual void Resized() {}
+    virtual void ColorChanged() { Invalidate(); }
+    virtual void FontChanged() { Invalidate(); }
+
+private:
+    friend class TWinControl;
+
+    void applyBounds(const QRect& bounds);
+    void recordAnchorOrigin();
+    void applyAnchors(QSize parentClient);
+    void takeParentFont();
+    void takeParentColor();
+    void restack();
+
+    QPointer<QWidget> m_widget;
+    TWinControl* m_parent = nullptr;
+    QRect m_bounds;
+    TAnchors m_anchors = TAnchors(akLeft) | akTop;
+    // The bounds and the parent's client size from which the anchors are kept.
+    QRect m_anchorBounds;
+    QSize m_anchorParentSize;
+    bool m_anchorOriginKnown = false;
+    bool m_visible = true;
+    bool m_enabled = true;
+    TColor m_color = clBtnFace;
+    bool m_parentColor = false;
+    TFont* m_font;
+    bool m_parentFont = true;
+    bool m_followingParent = false;
+};
+
+} // namespace Vcl

@@ -1,0 +1,310 @@
+#include "DescriptionReader.h"
+
+#include "ClassRegistry.h"
+#include "Component.h"
+#include "DescriptionParser.h"
+#include "Exceptions.h"
+#include "NotifyEvent.h"
+#include "TaggedData.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaProperty>
+
+namespace Vcl {
+
+namespace {
+
+class Reader
+{
+public:
+    Reader(TComponent* root, QString fileName) : m_root(root), m_file(std::move(fileName)) {}
+
+    void read(const DescriptionNode& node)
+    {
+        const QString rootClass = className(m_root);
+        if (node.className != rootClass)
+            fail(node.line, QStringLiteral("the description is of class '%1', not '%2'")
+                                .arg(node.className, rootClass));
+        m_root->BeginLoading();
+        m_root->setName(node.name);
+        m_loaded.append(m_root);
+        applyEntries(m_root, node);
+        resolveReferences();
+        for (TComponent* component : std::as_const(m_loaded))
+            component->Loaded();
+    }
+
+private:
+    struct Reference
+    {
+        QObject* target;
+        QMetaProperty property;
+        QString name;
+        int line;
+    };
+
+    static QString className(const QObject* object)
+    {
+        const QString name = QString::fromLatin1(object->metaObject()->className());
+        return name.mid(name.lastIndexOf(u':') + 1);
+    }
+
+    void applyEntries(TComponent* component, const DescriptionNode& node)
+    {
+        for (const DescriptionEntry& entry : node.entries) {
+            switch (entry.kind) {
+            case DescriptionEntry::Kind::Property:
+                setProperty(component, entry);
+                break;
+            case DescriptionEntry::Kind::Event:
+                attachHandler(component, entry);
+                break;
+            case DescriptionEntry::Kind::Component:
+                createComponent(component, *entry.component);
+                break;
+            }
+        }
+    }
+
+    void createComponent(TComponent* container, const DescriptionNode& node)
+    {
+        if (m_root->FindComponent(node.name))
+            fail(node.line, QStringLiteral("a second component named '%1'").arg(node.name));
+        TComponent* component = ClassRegistry::instance().create(node.className, m_root);
+        if (!component)
+            fail(node.line, QStringLiteral("unknown class '%1'").arg(node.className));
+        component->BeginLoading();
+        component->setName(node.name);
+        m_loaded.append(component);
+        guarded(node.line, [&] { component->SetParentComponent(container); });
+        bindField(component, node);
+        applyEntries(component, node);
+    }
+
+    // The root's published field of the same name receives the component.
+    void bindField(TComponent* component, const DescriptionNode& node)
+    {
+        const QMetaObject* meta = m_root->metaObject();
+        const int index = meta->indexOfProperty(node.name.toLatin1().constData());
+        if (index < 0)
+            return;
+        const QMetaProperty field = meta->property(index);
+        const QMetaObject* fieldClass = field.metaType().metaObject();
+        if (!fieldClass || !(field.metaType().flags() & QMetaType::PointerToQObject) ||
+            !component->metaObject()->inherits(fieldClass))
+            fail(node.line, QStringLiteral("field '%1' cannot hold a %2")
+                                .arg(node.name, node.className));
+        field.write(m_root, QVariant(field.metaType(), &component));
+    }
+
+    // Finds the object and property a dotted path leads to, e.g. Font.Height.
+    std::pair<QObject*, QMetaProperty> resolvePath(QObject* target, const QString& path, int line)
+    {
+        const QStringList parts = path.split(u'.');
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            const QMetaProperty property = findProperty(target, parts[i], line);
+            if (i == parts.size() - 1)
+                return {target, property};
+            QObject* inner = nullptr;
+            if (property.metaType().flags() & QMetaType::PointerToQObject)
+                inner = property.read(target).value<QObject*>();
+            if (!inner)
+                fail(line, QStringLiteral("property '%1' has no properties of its own").arg(parts[i]));
+            target = inner;
+        }
+        return {};
+    }
+
+    QMetaProperty findProperty(QObject* target, const QString& name, int line)
+    {
+        const QMetaObject* meta = target->metaObject();
+        const int index = meta->indexOfProperty(name.toLatin1().constData());
+        if (index < 0 || name == QLatin1String("objectName"))
+            fail(line, QStringLiteral("unknown property '%1' of %2").arg(name, className(target)));
+        return meta->property(index);
+    }
+
+    void setProperty(TComponent* component, const DescriptionEntry& entry)
+    {
+        auto [target, property] = resolvePath(component, entry.name, entry.line);
+        if (property.metaType() == QMetaType::fromType<TNotifyEvent>())
+            fail(entry.line, QStringLiteral("'%1' is an event: attach a handler with '->'")
+                                 .arg(entry.name));
+        if (!property.isWritable())
+            fail(entry.line, QStringLiteral("property '%1' cannot be set").arg(entry.name));
+        if ((property.metaType().flags() & QMetaType::PointerToQObject) &&
+            entry.value.kind == DescriptionValue::Kind::Identifier) {
+            // Components may be named before they are created: set at the end.
+            m_references.append({target, property, entry.value.text, entry.line});
+            return;
+        }
+        const QVariant value = convert(property, entry);
+        guarded(entry.line, [&] {
+            if (!property.write(target, value))
+                fail(entry.line, QStringLiteral("invalid value for property '%1'").arg(entry.name));
+        });
+    }
+
+    QVariant convert(const QMetaProperty& property, const DescriptionEntry& entry)
+    {
+        const DescriptionValue& value = entry.value;
+        const QMetaType type = property.metaType();
+        const auto wrong = [&]() -> QVariant {
+            fail(entry.line, QStringLiteral("wrong kind of value for property '%1'").arg(entry.name));
+        };
+        if (property.isEnumType() || property.isFlagType()) {
+            const QMetaEnum enumerator = property.enumerator();
+            int number = 0;
+            if (value.kind == DescriptionValue::Kind::Integer) {
+                number = checkedInt(value.integer, entry);
+            } else if (value.kind == DescriptionValue::Kind::Identifier && !property.isFlagType()) {
+                bool ok = false;
+                number = enumerator.keyToValue(value.text.toLatin1().constData(), &ok);
+                if (!ok)
+                    fail(entry.line, QStringLiteral("unknown value '%1' for property '%2'")
+                                         .arg(value.text, entry.name));
+            } else if (value.kind == DescriptionValue::Kind::Set && property.isFlagType()) {
+                for (const QString& item : value.items) {
+                    bool ok = false;
+                    number |= enumerator.keyToValue(item.toLatin1().constData(), &ok);
+                    if (!ok)
+                        fail(entry.line, QStringLiteral("unknown value '%1' for property '%2'")
+                                             .arg(item, entry.name));
+                }
+            } else {
+                return wrong();
+            }
+            return QVariant(type, &number);
+        }
+        switch (type.id()) {
+        case QMetaType::Int:
+            if (value.kind != DescriptionValue::Kind::Integer)
+                return wrong();
+            return QVariant(checkedInt(value.integer, entry));
+        case QMetaType::UInt:
+            if (value.kind != DescriptionValue::Kind::Integer || value.integer < 0 ||
+                value.integer > UINT_MAX)
+                return wrong();
+            return QVariant(uint(value.integer));
+        case QMetaType::Bool:
+            if (value.kind == DescriptionValue::Kind::Identifier && value.text == u"true")
+                return QVariant(true);
+            if (value.kind == DescriptionValue::Kind::Identifier && value.text == u"false")
+                return QVariant(false);
+            return wrong();
+        case QMetaType::QString:
+            if (value.kind != DescriptionValue::Kind::String)
+                return wrong();
+            return QVariant(value.text);
+        case QMetaType::QByteArray:
+            if (value.kind != DescriptionValue::Kind::Binary)
+                return wrong();
+            return QVariant(value.bytes);
+        default:
+            break;
+        }
+        if (type == QMetaType::fromType<TaggedData>() &&
+            value.kind == DescriptionValue::Kind::Binary)
+            return QVariant::fromValue(TaggedData{value.text, value.bytes});
+        return wrong();
+    }
+
+    int checkedInt(qint64 number, const DescriptionEntry& entry)
+    {
+        if (number < INT_MIN || number > INT_MAX) {
+            // Colours and other 32-bit patterns may be written as unsigned hex.
+            if (number >= 0 && number <= qint64(UINT_MAX))
+                return int(quint32(number));
+            fail(entry.line, QStringLiteral("%1 is out of range for property '%2'")
+                                 .arg(number)
+                                 .arg(entry.name));
+        }
+        return int(number);
+    }
+
+    void attachHandler(TComponent* component, const DescriptionEntry& entry)
+    {
+        auto [target, property] = resolvePath(component, entry.name, entry.line);
+        if (property.metaType() != QMetaType::fromType<TNotifyEvent>())
+            fail(entry.line, QStringLiteral("'%1' is not an event").arg(entry.name));
+        const QMetaMethod handler = findHandler(entry.handler);
+        if (!handler.isValid())
+            fail(entry.line, QStringLiteral("unknown handler '%1' of %2")
+                                 .arg(entry.handler, className(m_root)));
+        const TNotifyEvent event(m_root, handler);
+        guarded(entry.line, [&] { property.write(target, QVariant::fromValue(event)); });
+    }
+
+    QMetaMethod findHandler(const QString& name) const
+    {
+        const QMetaObject* meta = m_root->metaObject();
+        const QByteArray wanted = name.toLatin1();
+        for (int i = 0; i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.name() == wanted && method.parameterCount() == 1 &&
+                method.parameterMetaType(0).flags() & QMetaType::PointerToQObject &&
+                method.access() == QMetaMethod::Public)
+                return method;
+        }
+        return {};
+    }
+
+    void resolveReferences()
+    {
+        for (const Reference& reference : std::as_const(m_references)) {
+            TComponent* component = m_root->FindComponent(reference.name);
+            const QMetaObject* wanted = reference.property.metaType().metaObject();
+            if (!component)
+                fail(reference.line, QStringLiteral("unknown component '%1'").arg(reference.name));
+            if (wanted && !component->metaObject()->inherits(wanted))
+                fail(reference.line, QStringLiteral("'%1' is not a %2")
+                                         .arg(reference.name, QString::fromLatin1(wanted->className())));
+            guarded(reference.line, [&] {
+                reference.property.write(reference.target,
+                                         QVariant(reference.property.metaType(), &component));
+            });
+        }
+    }
+
+    // Runs a step of applying; an error it raises is reported at this line.
+    template <typename F> void guarded(int line, F&& step)
+    {
+        try {
+            step();
+        } catch (const EReadError&) {
+            throw;
+        } catch (const Exception& e) {
+            fail(line, e.Message());
+        }
+    }
+
+    [[noreturn]] void fail(int line, const QString& message) const
+    {
+        throw EReadError(QStringLiteral("%1:%2: %3").arg(m_file).arg(line).arg(message));
+    }
+
+    TComponent* m_root;
+    QString m_file;
+    QList<TComponent*> m_loaded;
+    QList<Reference> m_references;
+};
+
+} // namespace
+
+void applyDescription(TComponent* root, const QString& text, const QString& fileName)
+{
+    const auto tree = parseDescription(text, fileName);
+    Reader(root, fileName).read(*tree);
+}
+
+void readDescription(TComponent* root, const QString& path)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EReadError(QStringLiteral("%1: cannot be read: %2").arg(fileName, file.errorString()));
+    applyDescription(root, QString::fromUtf8(file.readAll()), fileName);
+}
+
+} // namespace Vcl

@@ -1,0 +1,427 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "Button.h"
+#include "DescriptionReader.h"
+#include "EventDispatch.h"
+#include "Exceptions.h"
+#include "FormWindow.h"
+#include "FrameExtents.h"
+#include "Menus.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMetaClassInfo>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWindow>
+
+namespace Vcl {
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new FormWindow(this))
+{
+    setVisible(false);
+    setTabStop(false);
+}
+
+TForm::~TForm()
+{
+    if (m_modalLoop)
+        m_modalLoop->quit();
+}
+
+FormWindow* TForm::window() const
+{
+    return static_cast<FormWindow*>(widget());
+}
+
+QWidget* TForm::clientWidget() const
+{
+    return window()->content();
+}
+
+void TForm::ReadDescription()
+{
+    const QMetaObject* meta = metaObject();
+    const int index = meta->indexOfClassInfo("Description");
+    if (index < 0)
+        throw EReadError(QStringLiteral("%1 names no window description")
+                             .arg(QString::fromLatin1(meta->className())));
+    readDescription(this, QString::fromUtf8(meta->classInfo(index).value()));
+}
+
+void TForm::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    window()->setWindowTitle(caption);
+}
+
+int TForm::ClientWidth() const
+{
+    if (ClientSizeKnown())
+        return ClientSize().width();
+    return m_sizeByClient ? m_clientRequest.width() : Width();
+}
+
+int TForm::ClientHeight() const
+{
+    if (ClientSizeKnown())
+        return ClientSize().height();
+    return m_sizeByClient ? m_clientRequest.height() : Height();
+}
+
+void TForm::setClientWidth(int width)
+{
+    m_clientRequest = QSize(width, ClientHeight());
+    m_sizeByClient = true;
+    if (m_handleAllocated)
+        window()->resize(width + (window()->width() - ClientSize().width()), window()->height());
+}
+
+void TForm::setClientHeight(int height)
+{
+    m_clientRequest = QSize(ClientWidth(), height);
+    m_sizeByClient = true;
+    if (m_handleAllocated)
+        window()->resize(window()->width(), height + (window()->height() - ClientSize().height()));
+}
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+    m_sizeByClient = false;
+    const QRect bounds(left, top, width, height);
+    if (bounds == QRect(Left(), Top(), Width(), Height()))
+        return;
+    if (!m_handleAllocated) {
+        // Kept until the screen window is made.
+        TWinControl::SetBounds(left, top, width, height);
+        return;
+    }
+    const QMargins frame = frameMargins();
+    window()->setGeometry(QRect(left, top, width, height).marginsRemoved(frame));
+}
+
+void TForm::setBorderStyle(TFormBorderStyle style)
+{
+    m_borderStyle = style;
+    applyWindowFlags();
+}
+
+void TForm::setBorderIcons(TBorderIcons icons)
+{
+    m_borderIcons = icons;
+    applyWindowFlags();
+}
+
+void TForm::applyWindowFlags()
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    const bool systemMenu = m_borderIcons.testFlag(biSystemMenu);
+    if (systemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    switch (m_borderStyle) {
+    case bsNone:
+        flags = Qt::Window | Qt::FramelessWindowHint;
+        break;
+    case bsDialog:
+        flags = (flags & ~Qt::Window) | Qt::Dialog;
+        break;
+    case bsToolWindow:
+    case bsSizeToolWin:
+        flags = (flags & ~Qt::Window) | Qt::Tool;
+        break;
+    case bsSingle:
+    case bsSizeable:
+        if (systemMenu && m_borderIcons.testFlag(biMinimize))
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (systemMenu && m_borderIcons.testFlag(biMaximize))
+            flags |= Qt::WindowMaximizeButtonHint;
+        break;
+    }
+    const bool shown = window()->isVisible();
+    window()->setWindowFlags(flags);
+    if (shown)
+        window()->show();
+}
+
+TWindowState TForm::WindowState() const
+{
+    const Qt::WindowStates state = window()->windowState();
+    if (state.testFlag(Qt::WindowMinimized))
+        return wsMinimized;
+    if (state.testFlag(Qt::WindowMaximized))
+        return wsMaximized;
+    return m_handleAllocated ? wsNormal : m_windowState;
+}
+
+void TForm::setWindowState(TWindowState state)
+{
+    m_windowState = state;
+    if (!window()->isVisible())
+        return;
+    static constexpr Qt::WindowState states[] = {Qt::WindowNoState, Qt::WindowMinimized,
+                                                 Qt::WindowMaximized};
+    window()->setWindowState(states[state]);
+}
+
+void TForm::setAutoScroll(bool autoScroll)
+{
+    m_autoScroll = autoScroll;
+    if (m_handleAllocated)
+        layoutClient();
+}
+
+void TForm::setMenu(TMainMenu* menu)
+{
+    if (menu == m_menu)
+        return;
+    if (m_menu)
+        disconnect(m_menu, nullptr, this, nullptr);
+    m_menu = menu;
+    QMenuBar* bar = window()->menuBar();
+    bar->setVisible(m_menu != nullptr);
+    if (m_menu) {
+        m_menu->Populate(bar);
+        connect(m_menu, &TMainMenu::itemsChanged, this, [this] {
+            m_menu->Populate(window()->menuBar());
+        });
+        connect(m_menu, &QObject::destroyed, this, [this] { m_menu = nullptr; });
+    } else {
+        bar->clear();
+    }
+    if (m_handleAllocated)
+        layoutClient();
+}
+
+void TForm::ColorChanged()
+{
+    TWinControl::ColorChanged();
+    window()->update();
+}
+
+QMargins TForm::frameMargins() const
+{
+    // Once the window manager has framed the window, Qt knows the frame; before
+    // that, what the window manager told us when asked.
+    const QWindow* handle = window()->windowHandle();
+    if (handle && window()->isVisible()) {
+        const QMargins known = handle->frameMargins();
+        if (!known.isNull())
+            return known;
+    }
+    return m_frameMargins;
+}
+
+void TForm::HandleNeeded()
+{
+    if (m_handleAllocated)
+        return;
+    applyWindowFlags();
+    window()->winId();
+    m_frameMargins = requestFrameExtents(window());
+    m_handleAllocated = true;
+
+    const int menuHeight = m_menu ? window()->menuBarHeight() : 0;
+    QSize inner;
+    if (m_sizeByClient) {
+        inner = QSize(m_clientRequest.width(), m_clientRequest.height() + menuHeight);
+    } else {
+        inner = QSize(Width() - m_frameMargins.left() - m_frameMargins.right(),
+                      Height() - m_frameMargins.top() - m_frameMargins.bottom());
+    }
+    window()->resize(inner);
+    if (m_borderStyle == bsDialog || m_borderStyle == bsSingle || m_borderStyle == bsToolWindow)
+        window()->setFixedSize(inner);
+    windowGeometryChanged();
+}
+
+void TForm::placeOnFirstShow()
+{
+    const QMargins frame = m_frameMargins;
+    const QSize outer = window()->size().grownBy(frame);
+    QPoint topLeft(Left(), Top());
+    if (m_position == poScreenCenter || m_position == poDesktopCenter ||
+        (m_position == poMainFormCenter && !(Application && Application->MainForm()))) {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        topLeft = QPoint(qMax(0, screen.x() + (screen.width() - outer.width()) / 2),
+                         qMax(0, screen.y() + (screen.height() - outer.height()) / 2));
+    } else if (m_position == poMainFormCenter) {
+        const TForm* main = Application->MainForm();
+        const QRect owner(main->Left(), main->Top(), main->Width(), main->Height());
+        topLeft = owner.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    }
+    // Placed by the client area, which the window manager frames around it.
+    if (m_position != poDefault)
+        window()->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window()->size()));
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (!visible) {
+        window()->hide();
+        TWinControl::setVisible(false);
+        return;
+    }
+    HandleNeeded();
+    if (!m_shownBefore) {
+        placeOnFirstShow();
+        m_shownBefore = true;
+    }
+    TWinControl::setVisible(true);
+    switch (m_windowState) {
+    case wsMaximized:
+        window()->showMaximized();
+        break;
+    case wsMinimized:
+        window()->showMinimized();
+        break;
+    case wsNormal:
+        window()->show();
+        break;
+    }
+    m_windowState = wsNormal;
+    if (!window()->isMinimized()) {
+        window()->raise();
+        window()->activateWindow();
+    }
+}
+
+void TForm::windowGeometryChanged()
+{
+    if (!m_handleAllocated)
+        return;
+    const QMargins frame = frameMargins();
+    const QPoint topLeft = window()->isVisible() ? window()->frameGeometry().topLeft()
+                                                 : QPoint(Left(), Top());
+    TWinControl::SetBounds(topLeft.x(), topLeft.y(),
+                           window()->width() + frame.left() + frame.right(),
+                           window()->height() + frame.top() + frame.bottom());
+    layoutClient();
+}
+
+QSize TForm::ScrollExtent() const
+{
+    // Only controls that keep their distance to the left (top) edge and not to
+    // the right (bottom) one can be out of reach after a shrink.
+    QSize extent(0, 0);
+    for (const TControl* control : Controls()) {
+        if (!control->Visible())
+            continue;
+        const TAnchors anchors = control->Anchors();
+        if (anchors.testFlag(akLeft) && !anchors.testFlag(akRight))
+            extent.setWidth(qMax(extent.width(), control->BoundsRight()));
+        if (anchors.testFlag(akTop) && !anchors.testFlag(akBottom))
+            extent.setHeight(qMax(extent.height(), control->BoundsBottom()));
+    }
+    return extent;
+}
+
+bool TForm::HorzScrollBarVisible() const
+{
+    return !window()->horizontalBar()->isHidden();
+}
+
+bool TForm::VertScrollBarVisible() const
+{
+    return !window()->verticalBar()->isHidden();
+}
+
+void TForm::layoutClient()
+{
+    QSize reach(0, 0);
+    for (const TControl* control : Controls())
+        reach = reach.expandedTo(QSize(control->BoundsRight(), control->BoundsBottom()));
+    const QSize client = window()->arrange(ScrollExtent(), reach, m_autoScroll);
+    if (setClientSize(client) && !Loading())
+        dispatchEvent(m_onResize, this);
+}
+
+void TForm::setModalResult(int result)
+{
+    m_modalResult = result;
+    if (result != 0 && m_modalLoop)
+        m_modalLoop->quit();
+}
+
+int TForm::ShowModal()
+{
+    if (Visible() || m_modalLoop)
+        throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
+    QWidget* previouslyActive = QApplication::activeWindow();
+    m_modalResult = 0;
+    window()->setWindowModality(Qt::ApplicationModal);
+    Show();
+
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    const bool terminated = Application && Application->Terminated();
+    if (!terminated) {
+        const auto quitOnTerminate = connect(Application, &TApplication::terminating, &loop,
+                                             &QEventLoop::quit);
+        if (m_modalResult == 0)
+            loop.exec(QEventLoop::DialogExec);
+        disconnect(quitOnTerminate);
+    }
+    m_modalLoop = nullptr;
+    if (m_modalResult == 0)
+        m_modalResult = mrCancel;
+
+    Hide();
+    window()->setWindowModality(Qt::NonModal);
+    if (previouslyActive) {
+        previouslyActive->raise();
+        previouslyActive->activateWindow();
+    }
+    return m_modalResult;
+}
+
+void TForm::Close()
+{
+    if (m_modalLoop) {
+        setModalResult(mrCancel);
+        return;
+    }
+    if (Application && Application->MainForm() == this)
+        Application->Terminate();
+    else
+        Hide();
+}
+
+void TForm::windowCloseRequested()
+{
+    Close();
+}
+
+TButton* TForm::findButton(bool (TButton::*role)() const) const
+{
+    for (TComponent* component : Components())
+        if (auto* button = qobject_cast<TButton*>(component))
+            if ((button->*role)() && button->Visible() && button->Enabled())
+                return button;
+    return nullptr;
+}
+
+bool TForm::dialogKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const auto held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    TButton* button = nullptr;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && held == Qt::NoModifier)
+        button = findButton(&TButton::Default);
+    else if (key == Qt::Key_Escape && held == Qt::NoModifier)
+        button = findButton(&TButton::Cancel);
+    if (!button)
+        return false;
+    button->Click();
+    return true;
+}
+
+TForm* GetParentForm(TControl* control)
+{
+    while (control && !qobject_cast<TForm*>(control))
+        control = control->Parent();
+    return qobject_cast<TForm*>(control);
+}
+
+} // namespace Vcl

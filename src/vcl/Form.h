@@ -1,0 +1,154 @@
+#pragma once
+
+// A top-level window built from its window description.
+//
+// Left, Top, Width and Height are the window's outer rectangle on the screen,
+// the window manager's frame included; ClientWidth and ClientHeight are the
+// area below the menu bar in which the controls stand. OnResize fires after
+// every change of that client size once the description has been read (the
+// controls already laid out anew), never for a pure move.
+
+#include "NotifyEvent.h"
+#include "WinControl.h"
+
+#include <QMargins>
+
+class QEventLoop;
+
+Q_MOC_INCLUDE("vcl/Menus.h")
+
+namespace Vcl {
+
+class FormWindow;
+class TButton;
+class TMainMenu;
+
+class TForm : public TWinControl
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(int ClientWidth READ ClientWidth WRITE setClientWidth)
+    Q_PROPERTY(int ClientHeight READ ClientHeight WRITE setClientHeight)
+    Q_PROPERTY(Vcl::TFormBorderStyle BorderStyle READ BorderStyle WRITE setBorderStyle)
+    Q_PROPERTY(Vcl::TBorderIcons BorderIcons READ BorderIcons WRITE setBorderIcons)
+    Q_PROPERTY(Vcl::TPosition Position READ Position WRITE setPosition)
+    Q_PROPERTY(Vcl::TWindowState WindowState READ WindowState WRITE setWindowState)
+    Q_PROPERTY(bool AutoScroll READ AutoScroll WRITE setAutoScroll)
+    Q_PROPERTY(Vcl::TMainMenu* Menu READ Menu WRITE setMenu)
+    Q_PROPERTY(int PixelsPerInch READ PixelsPerInch WRITE setPixelsPerInch)
+    Q_PROPERTY(int TextHeight READ TextHeight WRITE setTextHeight)
+    Q_PROPERTY(bool Scaled READ Scaled WRITE setScaled)
+    Q_PROPERTY(int ModalResult READ ModalResult WRITE setModalResult)
+    Q_PROPERTY(Vcl::TNotifyEvent OnResize READ OnResize WRITE setOnResize)
+
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+
+    // Reads this form's window description, named by its class's "Description"
+    // class info, and applies it.
+    void ReadDescription();
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    int ClientWidth() const;
+    void setClientWidth(int width);
+    int ClientHeight() const;
+    void setClientHeight(int height);
+    TFormBorderStyle BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(TFormBorderStyle style);
+    TBorderIcons BorderIcons() const { return m_borderIcons; }
+    void setBorderIcons(TBorderIcons icons);
+    TPosition Position() const { return m_position; }
+    void setPosition(TPosition position) { m_position = position; }
+    TWindowState WindowState() const;
+    void setWindowState(TWindowState state);
+    bool AutoScroll() const { return m_autoScroll; }
+    void setAutoScroll(bool autoScroll);
+    TMainMenu* Menu() const { return m_menu; }
+    void setMenu(TMainMenu* menu);
+    int PixelsPerInch() const { return m_pixelsPerInch; }
+    void setPixelsPerInch(int ppi) { m_pixelsPerInch = ppi; }
+    int TextHeight() const { return m_textHeight; }
+    void setTextHeight(int height) { m_textHeight = height; }
+    bool Scaled() const { return m_scaled; }
+    void setScaled(bool scaled) { m_scaled = scaled; }
+    int ModalResult() const { return m_modalResult; }
+    void setModalResult(int result);
+    TNotifyEvent OnResize() const { return m_onResize; }
+    void setOnResize(const TNotifyEvent& event) { m_onResize = event; }
+
+    void SetBounds(int left, int top, int width, int height) override;
+    void setVisible(bool visible) override;
+    void Show() { setVisible(true); }
+    void Hide() { setVisible(false); }
+    // Closes the window: ends a modal showing with mrCancel, ends the program for
+    // the main window, hides any other.
+    void Close();
+    // Shows the window while every other window of the program takes no input,
+    // runs the event loop until ModalResult is set, hides the window and returns
+    // the result. A quit request ends it with mrCancel.
+    int ShowModal();
+    bool Modal() const { return m_modalLoop != nullptr; }
+
+    // Makes the screen window and gives it its outer size, laying the controls out
+    // for the first time. Done at once for the main window, otherwise when first
+    // shown.
+    void HandleNeeded();
+    bool HandleAllocated() const { return m_handleAllocated; }
+
+    // The window's own scroll bars, shown while the controls reach beyond the
+    // client area; and the extents they are measured against.
+    bool HorzScrollBarVisible() const;
+    bool VertScrollBarVisible() const;
+    QSize ScrollExtent() const;
+
+    FormWindow* window() const;
+    QWidget* clientWidget() const override;
+    bool CanFocus() const override { return true; }
+
+private:
+    friend class FormWindow;
+
+    // From the window: its size or place has changed, or it was asked to close.
+    void windowGeometryChanged();
+    void windowCloseRequested();
+    // Enter and Escape that no control took.
+    bool dialogKey(int key, Qt::KeyboardModifiers modifiers);
+
+    void Resized() override {}
+    // The window places and shows itself.
+    void placeWidget() override {}
+    void showWidget() override {}
+    void ColorChanged() override;
+    void applyWindowFlags();
+    void placeOnFirstShow();
+    QMargins frameMargins() const;
+    void layoutClient();
+    TButton* findButton(bool (TButton::*role)() const) const;
+
+    QString m_caption;
+    QSize m_clientRequest;
+    bool m_sizeByClient = false;
+    TFormBorderStyle m_borderStyle = bsSizeable;
+    TBorderIcons m_borderIcons = TBorderIcons(biSystemMenu) | biMinimize | biMaximize;
+    TPosition m_position = poDesigned;
+    TWindowState m_windowState = wsNormal;
+    bool m_autoScroll = true;
+    TMainMenu* m_menu = nullptr;
+    int m_pixelsPerInch = 96;
+    int m_textHeight = 13;
+    bool m_scaled = true;
+    int m_modalResult = 0;
+    TNotifyEvent m_onResize;
+
+    bool m_handleAllocated = false;
+    bool m_shownBefore = false;
+    QMargins m_frameMargins;
+    QEventLoop* m_modalLoop = nullptr;
+};
+
+// The form that a control stands on, or nullptr.
+TForm* GetParentForm(TControl* control);
+
+} // namespace Vcl

@@ -1,0 +1,118 @@
+#include "FormWindow.h"
+
+#include "EventDispatch.h"
+#include "Form.h"
+#include "PaintBox.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace Vcl {
+
+namespace {
+// A click on a scroll arrow of the window moves its controls by this much.
+constexpr int scrollLineStep = 8;
+} // namespace
+
+FormWindow::FormWindow(TForm* form)
+    : m_form(form), m_viewport(new PaintBox(this)), m_content(new QWidget(m_viewport)),
+      m_horizontal(new QScrollBar(Qt::Horizontal, this)),
+      m_vertical(new QScrollBar(Qt::Vertical, this))
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_viewport->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_viewport->setPainter(
+        [this](QPainter& painter) { painter.fillRect(m_viewport->rect(), resolveColor(m_form->Color())); });
+    for (QScrollBar* bar : {m_horizontal, m_vertical}) {
+        bar->hide();
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->setSingleStep(scrollLineStep);
+        // The controls follow the thumb once it is let go.
+        bar->setTracking(false);
+        connect(bar, &QScrollBar::valueChanged, this, &FormWindow::scrollContent);
+    }
+}
+
+QMenuBar* FormWindow::menuBar()
+{
+    if (!m_menuBar) {
+        m_menuBar = new QMenuBar(this);
+        // The bar belongs to the window, as part of its outer size.
+        m_menuBar->setNativeMenuBar(false);
+        m_menuBar->show();
+    }
+    return m_menuBar;
+}
+
+int FormWindow::menuBarHeight() const
+{
+    return m_menuBar ? m_menuBar->heightForWidth(width()) : 0;
+}
+
+QSize FormWindow::arrange(QSize extent, QSize reach, bool autoScroll)
+{
+    const int menuHeight = menuBarHeight();
+    if (m_menuBar)
+        m_menuBar->setGeometry(0, 0, width(), menuHeight);
+
+    const int barHeight = m_horizontal->sizeHint().height();
+    const int barWidth = m_vertical->sizeHint().width();
+    const QSize available(width(), height() - menuHeight);
+    bool horizontal = false;
+    bool vertical = false;
+    if (autoScroll) {
+        // Each bar takes room from the other direction, so decide twice.
+        for (int pass = 0; pass < 2; ++pass) {
+            horizontal = available.width() - (vertical ? barWidth : 0) < extent.width();
+            vertical = available.height() - (horizontal ? barHeight : 0) < extent.height();
+        }
+    }
+    const QSize client(available.width() - (vertical ? barWidth : 0),
+                       available.height() - (horizontal ? barHeight : 0));
+
+    m_horizontal->setVisible(horizontal);
+    m_vertical->setVisible(vertical);
+    m_horizontal->setGeometry(0, menuHeight + client.height(), client.width(), barHeight);
+    m_vertical->setGeometry(client.width(), menuHeight, barWidth, client.height());
+    m_horizontal->setRange(0, horizontal ? extent.width() - client.width() : 0);
+    m_horizontal->setPageStep(qMax(1, client.width()));
+    m_vertical->setRange(0, vertical ? extent.height() - client.height() : 0);
+    m_vertical->setPageStep(qMax(1, client.height()));
+
+    m_viewport->setGeometry(0, menuHeight, qMax(0, client.width()), qMax(0, client.height()));
+    m_content->resize(qMax(client.width(), reach.width()), qMax(client.height(), reach.height()));
+    scrollContent();
+    return client;
+}
+
+void FormWindow::scrollContent()
+{
+    m_content->move(-m_horizontal->value(), -m_vertical->value());
+}
+
+void FormWindow::resizeEvent(QResizeEvent*)
+{
+    m_form->windowGeometryChanged();
+}
+
+void FormWindow::moveEvent(QMoveEvent*)
+{
+    m_form->windowGeometryChanged();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    // Whether and how the window goes is the form's decision.
+    event->ignore();
+    dispatchGuarded([this] { m_form->windowCloseRequested(); });
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_form->dialogKey(event->key(), event->modifiers()))
+        QWidget::keyPressEvent(event);
+}
+
+} // namespace Vcl

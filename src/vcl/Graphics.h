@@ -1,0 +1,114 @@
+#pragma once
+
+// Fonts, pens and brushes of the components, and the mapping of their colours
+// onto the running desktop.
+
+#include "Types.h"
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+
+namespace Vcl {
+
+// The desktop's current colour for a colour value; system colours are looked up
+// in the application palette at the moment of drawing.
+QColor resolveColor(TColor color);
+
+class TFont : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Name READ Name WRITE setName)
+    Q_PROPERTY(int Height READ Height WRITE setHeight)
+    Q_PROPERTY(int Size READ Size WRITE setSize)
+    Q_PROPERTY(Vcl::TFontStyles Style READ Style WRITE setStyle)
+    Q_PROPERTY(Vcl::TColor Color READ Color WRITE setColor)
+    Q_PROPERTY(Vcl::TFontCharset Charset READ Charset WRITE setCharset)
+
+public:
+    explicit TFont(QObject* parent = nullptr);
+
+    QString Name() const { return m_name; }
+    void setName(const QString& name);
+    // Negative: the character height in pixels; positive: the cell height.
+    int Height() const { return m_height; }
+    void setHeight(int height);
+    // The size in points at the design density of 96 pixels per inch.
+    int Size() const;
+    void setSize(int points);
+    TFontStyles Style() const { return m_style; }
+    void setStyle(TFontStyles style);
+    TColor Color() const { return m_color; }
+    void setColor(TColor color);
+    TFontCharset Charset() const { return m_charset; }
+    void setCharset(TFontCharset charset);
+
+    void Assign(const TFont& other);
+    // The Qt font that draws this font on this desktop, with the family
+    // substituted where it is not installed.
+    QFont toQFont() const;
+
+signals:
+    void changed();
+
+private:
+    QString m_name = QStringLiteral("MS Sans Serif");
+    int m_height = -11;
+    TFontStyles m_style;
+    TColor m_color = clWindowText;
+    TFontCharset m_charset = DEFAULT_CHARSET;
+};
+
+class TPen : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Vcl::TColor Color READ Color WRITE setColor)
+    Q_PROPERTY(int Width READ Width WRITE setWidth)
+    Q_PROPERTY(Vcl::TPenStyle Style READ Style WRITE setStyle)
+    Q_PROPERTY(Vcl::TPenMode Mode READ Mode WRITE setMode)
+
+public:
+    explicit TPen(QObject* parent = nullptr) : QObject(parent) {}
+
+    TColor Color() const { return m_color; }
+    void setColor(TColor color);
+    int Width() const { return m_width; }
+    void setWidth(int width);
+    TPenStyle Style() const { return m_style; }
+    void setStyle(TPenStyle style);
+    TPenMode Mode() const { return m_mode; }
+    void setMode(TPenMode mode);
+
+signals:
+    void changed();
+
+private:
+    TColor m_color = clBlack;
+    int m_width = 1;
+    TPenStyle m_style = psSolid;
+    TPenMode m_mode = pmCopy;
+};
+
+class TBrush : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Vcl::TColor Color READ Color WRITE setColor)
+    Q_PROPERTY(Vcl::TBrushStyle Style READ Style WRITE setStyle)
+
+public:
+    explicit TBrush(QObject* parent = nullptr) : QObject(parent) {}
+
+    TColor Color() const { return m_color; }
+    void setColor(TColor color);
+    TBrushStyle Style() const { return m_style; }
+    void setStyle(TBrushStyle style);
+
+signals:
+    void changed();
+
+private:
+    TColor m_color = clWhite;
+    TBrushStyle m_style = bsSolid;
+};
+
+} // namespace Vcl

@@ -1,0 +1,76 @@
+#pragma once
+
+// A window's menu bar and its items. An item without sub-items is a command on
+// the bar itself: choosing it runs OnClick at once.
+
+#include "Component.h"
+#include "NotifyEvent.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace Vcl {
+
+class TMenuItem : public TComponent
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
+    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
+    Q_PROPERTY(Vcl::TNotifyEvent OnClick READ OnClick WRITE setOnClick)
+
+public:
+    explicit TMenuItem(TComponent* AOwner);
+    ~TMenuItem() override;
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    bool Enabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    bool Visible() const { return m_visible; }
+    void setVisible(bool visible);
+    TNotifyEvent OnClick() const { return m_onClick; }
+    void setOnClick(const TNotifyEvent& event) { m_onClick = event; }
+
+    const QList<TMenuItem*>& Items() const { return m_items; }
+    void Add(TMenuItem* item);
+    void SetParentComponent(TComponent* container) override;
+
+    // What choosing the item comes down to.
+    void Click();
+
+    // The Qt action that stands for this item on a bar or in a menu.
+    QAction* action() const { return m_action; }
+
+private:
+    QString m_caption;
+    bool m_enabled = true;
+    bool m_visible = true;
+    TNotifyEvent m_onClick;
+    QList<TMenuItem*> m_items;
+    QAction* m_action;
+    QMenu* m_subMenu = nullptr;
+};
+
+class TMainMenu : public TComponent
+{
+    Q_OBJECT
+
+public:
+    explicit TMainMenu(TComponent* AOwner);
+
+    const QList<TMenuItem*>& Items() const { return m_items; }
+    void Add(TMenuItem* item);
+
+    // Puts the items on a window's menu bar, left to right.
+    void Populate(QMenuBar* bar) const;
+
+signals:
+    void itemsChanged();
+
+private:
+    QList<TMenuItem*> m_items;
+};
+
+} // namespace Vcl

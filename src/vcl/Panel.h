@@ -1,0 +1,49 @@
+#pragma once
+
+// A flat container with up to two bevels drawn inside its own rectangle and an
+// optional centred caption.
+
+#include "WinControl.h"
+
+class QPainter;
+
+namespace Vcl {
+
+class TPanel : public TWinControl
+{
+    Q_OBJECT
+    Q_PROPERTY(Vcl::TBevelCut BevelOuter READ BevelOuter WRITE setBevelOuter)
+    Q_PROPERTY(Vcl::TBevelCut BevelInner READ BevelInner WRITE setBevelInner)
+    Q_PROPERTY(int BevelWidth READ BevelWidth WRITE setBevelWidth)
+    Q_PROPERTY(int BorderWidth READ BorderWidth WRITE setBorderWidth)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(Vcl::TAlignment Alignment READ Alignment WRITE setAlignment)
+
+public:
+    explicit TPanel(TComponent* AOwner);
+
+    TBevelCut BevelOuter() const { return m_bevelOuter; }
+    void setBevelOuter(TBevelCut cut);
+    TBevelCut BevelInner() const { return m_bevelInner; }
+    void setBevelInner(TBevelCut cut);
+    int BevelWidth() const { return m_bevelWidth; }
+    void setBevelWidth(int width);
+    int BorderWidth() const { return m_borderWidth; }
+    void setBorderWidth(int width);
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    TAlignment Alignment() const { return m_alignment; }
+    void setAlignment(TAlignment alignment);
+
+private:
+    void paint(QPainter& painter);
+
+    TBevelCut m_bevelOuter = bvRaised;
+    TBevelCut m_bevelInner = bvNone;
+    int m_bevelWidth = 1;
+    int m_borderWidth = 0;
+    QString m_caption;
+    TAlignment m_alignment = taCenter;
+};
+
+} // namespace Vcl

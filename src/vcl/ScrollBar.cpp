@@ -1,0 +1,136 @@
+#include "ScrollBar.h"
+
+#include "EventDispatch.h"
+#include "Exceptions.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace Vcl {
+
+namespace {
+
+constexpr int maxChange = 32767;
+
+int clampedAdd(int position, qint64 delta)
+{
+    return int(std::clamp<qint64>(qint64(position) + delta, INT_MIN, INT_MAX));
+}
+
+class ScrollBarWidget : public QScrollBar
+{
+public:
+    explicit ScrollBarWidget(TScrollBar* owner) : QScrollBar(Qt::Horizontal), m_owner(owner) {}
+
+protected:
+    // The keys move the position as a Windows scroll bar does, whatever the
+    // orientation: Up is towards Min and Page Down towards Max.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int position = m_owner->Position();
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            m_owner->setPosition(clampedAdd(position, -m_owner->SmallChange()));
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            m_owner->setPosition(clampedAdd(position, m_owner->SmallChange()));
+            break;
+        case Qt::Key_PageUp:
+            m_owner->setPosition(clampedAdd(position, -m_owner->LargeChange()));
+            break;
+        case Qt::Key_PageDown:
+            m_owner->setPosition(clampedAdd(position, m_owner->LargeChange()));
+            break;
+        case Qt::Key_Home:
+            m_owner->setPosition(m_owner->Min());
+            break;
+        case Qt::Key_End:
+            m_owner->setPosition(m_owner->Max());
+            break;
+        default:
+            event->ignore();
+            return;
+        }
+        event->accept();
+    }
+
+private:
+    TScrollBar* m_owner;
+};
+
+} // namespace
+
+TScrollBar::TScrollBar(TComponent* AOwner) : TWinControl(AOwner, new ScrollBarWidget(this))
+{
+    SetBounds(0, 0, 121, 17);
+    updateFocusPolicy();
+    auto* bar = static_cast<QScrollBar*>(widget());
+    bar->setTracking(true);
+    syncWidget();
+    connect(bar, &QScrollBar::valueChanged, this, [this](int value) {
+        if (!m_syncing)
+            setPosition(value);
+    });
+}
+
+void TScrollBar::SetParams(int position, int min, int max)
+{
+    if (min > max)
+        throw EInvalidOperation(QStringLiteral("Scroll bar property out of range"));
+    const int clamped = qBound(min, position, max);
+    const bool changed = clamped != m_position;
+    m_min = min;
+    m_max = max;
+    m_position = clamped;
+    syncWidget();
+    if (changed)
+        dispatchEvent(m_onChange, this);
+}
+
+void TScrollBar::setKind(TScrollBarKind kind)
+{
+    if (kind == m_kind)
+        return;
+    m_kind = kind;
+    static_cast<QScrollBar*>(widget())->setOrientation(kind == sbHorizontal ? Qt::Horizontal
+                                                                           : Qt::Vertical);
+    if (!Loading())
+        SetBounds(Left(), Top(), Height(), Width());
+}
+
+void TScrollBar::setSmallChange(int change)
+{
+    m_smallChange = qBound(1, change, maxChange);
+    syncWidget();
+}
+
+void TScrollBar::setLargeChange(int change)
+{
+    m_largeChange = qBound(1, change, maxChange);
+    syncWidget();
+}
+
+void TScrollBar::setPageSize(int size)
+{
+    m_pageSize = qMax(0, size);
+    syncWidget();
+}
+
+void TScrollBar::syncWidget()
+{
+    auto* bar = static_cast<QScrollBar*>(widget());
+    m_syncing = true;
+    // Qt draws the thumb in proportion to the page step; a zero page size asks for
+    // the standard thumb, which the smallest step gives.
+    bar->setRange(m_min, m_max);
+    bar->setSingleStep(m_smallChange);
+    bar->setPageStep(m_largeChange);
+    bar->setValue(m_position);
+    m_syncing = false;
+}
+
+} // namespace Vcl

@@ -1,0 +1,113 @@
+#include "WinControl.h"
+
+#include <algorithm>
+
+namespace Vcl {
+
+TWinControl::TWinControl(TComponent* AOwner, QWidget* widget) : TControl(AOwner, widget)
+{
+    updateFocusPolicy();
+}
+
+TWinControl::~TWinControl()
+{
+    // The children outlive this part of the object for a moment: cut them loose.
+    for (TControl* control : m_controls)
+        control->m_parent = nullptr;
+    m_controls.clear();
+}
+
+void TWinControl::insertControl(TControl* control)
+{
+    m_controls.append(control);
+}
+
+void TWinControl::removeControl(TControl* control)
+{
+    m_controls.removeOne(control);
+}
+
+bool TWinControl::setClientSize(QSize size)
+{
+    if (m_clientSizeKnown && size == m_clientSize)
+        return false;
+    m_clientSize = size;
+    m_clientSizeKnown = true;
+    for (TControl* control : m_controls)
+        control->applyAnchors(size);
+    return true;
+}
+
+void TWinControl::Resized()
+{
+    setClientSize(QSize(Width(), Height()));
+}
+
+void TWinControl::ColorChanged()
+{
+    Invalidate();
+    for (TControl* control : m_controls)
+        control->takeParentColor();
+}
+
+void TWinControl::FontChanged()
+{
+    Invalidate();
+    for (TControl* control : m_controls)
+        control->takeParentFont();
+}
+
+void TWinControl::setTabOrder(int order)
+{
+    m_tabOrder = order;
+}
+
+void TWinControl::setTabStop(bool tabStop)
+{
+    m_tabStop = tabStop;
+    updateFocusPolicy();
+}
+
+void TWinControl::updateFocusPolicy()
+{
+    widget()->setFocusPolicy(m_tabStop && CanFocus() ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+bool TWinControl::CanFocus() const
+{
+    return false;
+}
+
+void TWinControl::SetFocus()
+{
+    widget()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::Focused() const
+{
+    return widget()->hasFocus();
+}
+
+void TWinControl::Loaded()
+{
+    TControl::Loaded();
+    updateFocusPolicy();
+    applyTabOrder();
+}
+
+void TWinControl::applyTabOrder()
+{
+    QList<TWinControl*> order;
+    for (TControl* control : m_controls)
+        if (auto* windowed = qobject_cast<TWinControl*>(control))
+            order.append(windowed);
+    // Unset orders keep creation order, after the set ones.
+    std::stable_sort(order.begin(), order.end(), [](TWinControl* a, TWinControl* b) {
+        const auto key = [](TWinControl* c) { return c->m_tabOrder < 0 ? INT_MAX : c->m_tabOrder; };
+        return key(a) < key(b);
+    });
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
+}
+
+} // namespace Vcl

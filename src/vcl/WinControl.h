@@ -1,0 +1,64 @@
+#pragma once
+
+// A control that holds other controls and keeps them at their anchored
+// distances when its client area changes size; it can take the keyboard focus.
+
+#include "Control.h"
+
+namespace Vcl {
+
+class TWinControl : public TControl
+{
+    Q_OBJECT
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE setTabOrder)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE setTabStop)
+
+public:
+    ~TWinControl() override;
+
+    const QList<TControl*>& Controls() const { return m_controls; }
+
+    int TabOrder() const { return m_tabOrder; }
+    void setTabOrder(int order);
+    bool TabStop() const { return m_tabStop; }
+    void setTabStop(bool tabStop);
+
+    bool Windowed() const override { return true; }
+    bool CanFocus() const override;
+    void SetFocus();
+    bool Focused() const;
+
+    // The area in which the children's coordinates are measured.
+    virtual QWidget* clientWidget() const { return widget(); }
+    QSize ClientSize() const { return m_clientSize; }
+    bool ClientSizeKnown() const { return m_clientSizeKnown; }
+
+    void Loaded() override;
+
+protected:
+    TWinControl(TComponent* AOwner, QWidget* widget);
+
+    // Lays the children out for a new client size; true if the size changed.
+    bool setClientSize(QSize size);
+    void Resized() override;
+    void ColorChanged() override;
+    void FontChanged() override;
+
+    // Sets the Qt focus chain of the children from their tab orders.
+    void applyTabOrder();
+    // Takes focus by mouse and Tab exactly when it is a tab stop that can focus.
+    void updateFocusPolicy();
+
+private:
+    friend class TControl;
+    void insertControl(TControl* control);
+    void removeControl(TControl* control);
+
+    QList<TControl*> m_controls;
+    QSize m_clientSize;
+    bool m_clientSizeKnown = false;
+    int m_tabOrder = -1;
+    bool m_tabStop = true;
+};
+
+} // namespace Vcl
