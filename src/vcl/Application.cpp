@@ -57,8 +57,10 @@ void TApplication::Terminate()
         return;
     m_terminated = true;
     emit terminating();
-    // Posted: the event in hand is finished before the loop ends.
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    // Posted: the event in hand is finished before the loop ends. exit() rather
+    // than quit(), which would first ask every window to close and so come back
+    // to us.
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 QString TApplication::ErrorBoxText(const QString& message)

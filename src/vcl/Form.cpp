@@ -219,21 +219,26 @@ void TForm::HandleNeeded()
     if (m_handleAllocated)
         return;
     applyWindowFlags();
+    const bool fixedSize =
+        m_borderStyle == bsDialog || m_borderStyle == bsSingle || m_borderStyle == bsToolWindow;
+    const int menuHeight = m_menu ? window()->menuBarHeight() : 0;
+    const auto innerSize = [&](const QMargins& frame) {
+        if (m_sizeByClient)
+            return QSize(m_clientRequest.width(), m_clientRequest.height() + menuHeight);
+        return QSize(Width(), Height()).shrunkBy(frame);
+    };
+    // The window manager frames a window of fixed size differently (no resize
+    // handles), so it must know before it is asked about the frame.
+    if (fixedSize)
+        window()->setFixedSize(innerSize(QMargins()));
     window()->winId();
     m_frameMargins = requestFrameExtents(window());
     m_handleAllocated = true;
 
-    const int menuHeight = m_menu ? window()->menuBarHeight() : 0;
-    QSize inner;
-    if (m_sizeByClient) {
-        inner = QSize(m_clientRequest.width(), m_clientRequest.height() + menuHeight);
-    } else {
-        inner = QSize(Width() - m_frameMargins.left() - m_frameMargins.right(),
-                      Height() - m_frameMargins.top() - m_frameMargins.bottom());
-    }
-    window()->resize(inner);
-    if (m_borderStyle == bsDialog || m_borderStyle == bsSingle || m_borderStyle == bsToolWindow)
-        window()->setFixedSize(inner);
+    if (fixedSize)
+        window()->setFixedSize(innerSize(m_frameMargins));
+    else
+        window()->resize(innerSize(m_frameMargins));
     windowGeometryChanged();
 }
 
