@@ -60,7 +60,8 @@ void TApplication::Terminate()
     // Posted: the event in hand is finished before the loop ends. exit() rather
     // than quit(), which would first ask every window to close and so come back
     // to us.
-    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 QString TApplication::ErrorBoxText(const QString& message)

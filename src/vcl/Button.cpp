@@ -21,8 +21,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        const auto held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
-                                                Qt::AltModifier);
+        const auto held =
+            event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
         if (enter && held == Qt::NoModifier) {
             if (!event->isAutoRepeat())
                 click();

@@ -1,6 +1,7 @@
 #include "ClassRegistry.h"
 
 #include "Button.h"
+#include "Image.h"
 #include "Label.h"
 #include "Menus.h"
 #include "Panel.h"
@@ -20,6 +21,7 @@ ClassRegistry::ClassRegistry()
 {
     add<TPanel>();
     add<TShape>();
+    add<TImage>();
     add<TLabel>();
     add<TButton>();
     add<TScrollBar>();

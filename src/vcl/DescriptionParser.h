@@ -29,7 +29,14 @@ namespace Vcl {
 
 struct DescriptionValue
 {
-    enum class Kind { Integer, String, Identifier, Set, Binary };
+    enum class Kind
+    {
+        Integer,
+        String,
+        Identifier,
+        Set,
+        Binary
+    };
     Kind kind = Kind::Integer;
     qint64 integer = 0;
     QString text;      // a string, an identifier, or a binary value's tag
@@ -41,7 +48,12 @@ struct DescriptionNode;
 
 struct DescriptionEntry
 {
-    enum class Kind { Property, Event, Component };
+    enum class Kind
+    {
+        Property,
+        Event,
+        Component
+    };
     Kind kind = Kind::Property;
     int line = 0;
     QString name; // property path or event name

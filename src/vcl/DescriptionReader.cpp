@@ -93,8 +93,8 @@ private:
         const QMetaObject* fieldClass = field.metaType().metaObject();
         if (!fieldClass || !(field.metaType().flags() & QMetaType::PointerToQObject) ||
             !component->metaObject()->inherits(fieldClass))
-            fail(node.line, QStringLiteral("field '%1' cannot hold a %2")
-                                .arg(node.name, node.className));
+            fail(node.line,
+                 QStringLiteral("field '%1' cannot hold a %2").arg(node.name, node.className));
         field.write(m_root, QVariant(field.metaType(), &component));
     }
 
@@ -110,7 +110,8 @@ private:
             if (property.metaType().flags() & QMetaType::PointerToQObject)
                 inner = property.read(target).value<QObject*>();
             if (!inner)
-                fail(line, QStringLiteral("property '%1' has no properties of its own").arg(parts[i]));
+                fail(line,
+                     QStringLiteral("property '%1' has no properties of its own").arg(parts[i]));
             target = inner;
         }
         return {};
@@ -129,8 +130,8 @@ private:
     {
         auto [target, property] = resolvePath(component, entry.name, entry.line);
         if (property.metaType() == QMetaType::fromType<TNotifyEvent>())
-            fail(entry.line, QStringLiteral("'%1' is an event: attach a handler with '->'")
-                                 .arg(entry.name));
+            fail(entry.line,
+                 QStringLiteral("'%1' is an event: attach a handler with '->'").arg(entry.name));
         if (!property.isWritable())
             fail(entry.line, QStringLiteral("property '%1' cannot be set").arg(entry.name));
         if ((property.metaType().flags() & QMetaType::PointerToQObject) &&
@@ -151,7 +152,8 @@ private:
         const DescriptionValue& value = entry.value;
         const QMetaType type = property.metaType();
         const auto wrong = [&]() -> QVariant {
-            fail(entry.line, QStringLiteral("wrong kind of value for property '%1'").arg(entry.name));
+            fail(entry.line,
+                 QStringLiteral("wrong kind of value for property '%1'").arg(entry.name));
         };
         if (property.isEnumType() || property.isFlagType()) {
             const QMetaEnum enumerator = property.enumerator();
@@ -216,9 +218,9 @@ private:
             // Colours and other 32-bit patterns may be written as unsigned hex.
             if (number >= 0 && number <= qint64(UINT_MAX))
                 return int(quint32(number));
-            fail(entry.line, QStringLiteral("%1 is out of range for property '%2'")
-                                 .arg(number)
-                                 .arg(entry.name));
+            fail(
+                entry.line,
+                QStringLiteral("%1 is out of range for property '%2'").arg(number).arg(entry.name));
         }
         return int(number);
     }
@@ -230,8 +232,9 @@ private:
             fail(entry.line, QStringLiteral("'%1' is not an event").arg(entry.name));
         const QMetaMethod handler = findHandler(entry.handler);
         if (!handler.isValid())
-            fail(entry.line, QStringLiteral("unknown handler '%1' of %2")
-                                 .arg(entry.handler, className(m_root)));
+            fail(
+                entry.line,
+                QStringLiteral("unknown handler '%1' of %2").arg(entry.handler, className(m_root)));
         const TNotifyEvent event(m_root, handler);
         guarded(entry.line, [&] { property.write(target, QVariant::fromValue(event)); });
     }
@@ -258,8 +261,9 @@ private:
             if (!component)
                 fail(reference.line, QStringLiteral("unknown component '%1'").arg(reference.name));
             if (wanted && !component->metaObject()->inherits(wanted))
-                fail(reference.line, QStringLiteral("'%1' is not a %2")
-                                         .arg(reference.name, QString::fromLatin1(wanted->className())));
+                fail(reference.line,
+                     QStringLiteral("'%1' is not a %2")
+                         .arg(reference.name, QString::fromLatin1(wanted->className())));
             guarded(reference.line, [&] {
                 reference.property.write(reference.target,
                                          QVariant(reference.property.metaType(), &component));
@@ -303,7 +307,8 @@ void readDescription(TComponent* root, const QString& path)
     const QString fileName = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EReadError(QStringLiteral("%1: cannot be read: %2").arg(fileName, file.errorString()));
+        throw EReadError(
+            QStringLiteral("%1: cannot be read: %2").arg(fileName, file.errorString()));
     applyDescription(root, QString::fromUtf8(file.readAll()), fileName);
 }
 

@@ -36,6 +36,8 @@ VCL_DECLARE_EXCEPTION(EOutOfResources, Exception)
 VCL_DECLARE_EXCEPTION(EReadError, Exception)
 // An operation that the object's current state does not allow.
 VCL_DECLARE_EXCEPTION(EInvalidOperation, Exception)
+// Picture data that cannot be read or decoded.
+VCL_DECLARE_EXCEPTION(EInvalidGraphic, Exception)
 
 #undef VCL_DECLARE_EXCEPTION
 

@@ -184,9 +184,8 @@ void TForm::setMenu(TMainMenu* menu)
     bar->setVisible(m_menu != nullptr);
     if (m_menu) {
         m_menu->Populate(bar);
-        connect(m_menu, &TMainMenu::itemsChanged, this, [this] {
-            m_menu->Populate(window()->menuBar());
-        });
+        connect(m_menu, &TMainMenu::itemsChanged, this,
+                [this] { m_menu->Populate(window()->menuBar()); });
         connect(m_menu, &QObject::destroyed, this, [this] { m_menu = nullptr; });
     } else {
         bar->clear();
@@ -274,6 +273,10 @@ void TForm::setVisible(bool visible)
         placeOnFirstShow();
         m_shownBefore = true;
     }
+    // A window with no control that can take the focus holds it itself, so that
+    // its keys reach it and no other window.
+    window()->setFocusPolicy(window()->focusWidget() || hasTabStop(this) ? Qt::NoFocus
+                                                                         : Qt::StrongFocus);
     TWinControl::setVisible(true);
     switch (m_windowState) {
     case wsMaximized:
@@ -293,13 +296,23 @@ void TForm::setVisible(bool visible)
     }
 }
 
+bool TForm::hasTabStop(const TWinControl* control)
+{
+    for (const TControl* child : control->Controls()) {
+        const auto* windowed = qobject_cast<const TWinControl*>(child);
+        if (windowed && ((windowed->TabStop() && windowed->CanFocus()) || hasTabStop(windowed)))
+            return true;
+    }
+    return false;
+}
+
 void TForm::windowGeometryChanged()
 {
     if (!m_handleAllocated)
         return;
     const QMargins frame = frameMargins();
-    const QPoint topLeft = window()->isVisible() ? window()->frameGeometry().topLeft()
-                                                 : QPoint(Left(), Top());
+    const QPoint topLeft =
+        window()->isVisible() ? window()->frameGeometry().topLeft() : QPoint(Left(), Top());
     TWinControl::SetBounds(topLeft.x(), topLeft.y(),
                            window()->width() + frame.left() + frame.right(),
                            window()->height() + frame.top() + frame.bottom());
@@ -363,8 +376,8 @@ int TForm::ShowModal()
     m_modalLoop = &loop;
     const bool terminated = Application && Application->Terminated();
     if (!terminated) {
-        const auto quitOnTerminate = connect(Application, &TApplication::terminating, &loop,
-                                             &QEventLoop::quit);
+        const auto quitOnTerminate =
+            connect(Application, &TApplication::terminating, &loop, &QEventLoop::quit);
         if (m_modalResult == 0)
             loop.exec(QEventLoop::DialogExec);
         disconnect(quitOnTerminate);

@@ -126,6 +126,7 @@ private:
     QMargins frameMargins() const;
     void layoutClient();
     TButton* findButton(bool (TButton::*role)() const) const;
+    static bool hasTabStop(const TWinControl* control);
 
     QString m_caption;
     QSize m_clientRequest;

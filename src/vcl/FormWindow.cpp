@@ -23,8 +23,9 @@ FormWindow::FormWindow(TForm* form)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_viewport->setAttribute(Qt::WA_OpaquePaintEvent);
-    m_viewport->setPainter(
-        [this](QPainter& painter) { painter.fillRect(m_viewport->rect(), resolveColor(m_form->Color())); });
+    m_viewport->setPainter([this](QPainter& painter) {
+        painter.fillRect(m_viewport->rect(), resolveColor(m_form->Color()));
+    });
     for (QScrollBar* bar : {m_horizontal, m_vertical}) {
         bar->hide();
         bar->setFocusPolicy(Qt::NoFocus);

@@ -30,8 +30,7 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 // The CARDINAL values of a window property, or nothing.
 QList<quint32> cardinals(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
 {
-    const auto cookie =
-        xcb_get_property(connection, 0, window, property, XCB_ATOM_ANY, 0, 16);
+    const auto cookie = xcb_get_property(connection, 0, window, property, XCB_ATOM_ANY, 0, 16);
     XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
     QList<quint32> values;
     if (!reply || reply->format != 32)

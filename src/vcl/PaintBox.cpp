@@ -2,8 +2,8 @@
 
 #include "EventDispatch.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 namespace Vcl {
 

@@ -1,5 +1,7 @@
 #include "QtTimerService.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTimerEvent>
 #include <climits>
 
@@ -13,8 +15,11 @@ TimerService& TimerService::Current()
 {
     if (installedService)
         return *installedService;
-    static QtTimerService defaultService;
-    return defaultService;
+    // Lives with the Qt application, whose event loop drives it.
+    static QPointer<QtTimerService> defaultService;
+    if (!defaultService)
+        defaultService = new QtTimerService(QCoreApplication::instance());
+    return *defaultService;
 }
 
 TimerService* TimerService::Install(TimerService* service)

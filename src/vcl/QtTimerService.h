@@ -12,6 +12,8 @@ namespace Vcl {
 class QtTimerService : public QObject, public TimerService
 {
 public:
+    explicit QtTimerService(QObject* parent = nullptr) : QObject(parent) {}
+
     bool Start(TimerClient* client, unsigned intervalMs) override;
     void Stop(TimerClient* client) override;
 

@@ -97,7 +97,7 @@ void TScrollBar::setKind(TScrollBarKind kind)
         return;
     m_kind = kind;
     static_cast<QScrollBar*>(widget())->setOrientation(kind == sbHorizontal ? Qt::Horizontal
-                                                                           : Qt::Vertical);
+                                                                            : Qt::Vertical);
     if (!Loading())
         SetBounds(Left(), Top(), Height(), Width());
 }

@@ -11,7 +11,8 @@ Q_NAMESPACE
 
 // A colour is 0x00BBGGRR for a plain colour; 0xFF0000nn stands for the desktop's
 // system colour number nn and is looked up when drawn.
-enum TColor : qint32 {
+enum TColor : qint32
+{
     clBlack = 0x000000,
     clMaroon = 0x000080,
     clGreen = 0x008000,
@@ -39,57 +40,154 @@ enum TColor : qint32 {
 };
 Q_ENUM_NS(TColor)
 
-enum TAnchorKind { akLeft = 0x1, akTop = 0x2, akRight = 0x4, akBottom = 0x8 };
+enum TAnchorKind
+{
+    akLeft = 0x1,
+    akTop = 0x2,
+    akRight = 0x4,
+    akBottom = 0x8
+};
 Q_DECLARE_FLAGS(TAnchors, TAnchorKind)
 Q_FLAG_NS(TAnchors)
 
-enum TFontStyle { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut = 0x8 };
+enum TFontStyle
+{
+    fsBold = 0x1,
+    fsItalic = 0x2,
+    fsUnderline = 0x4,
+    fsStrikeOut = 0x8
+};
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
 Q_FLAG_NS(TFontStyles)
 
-enum TFontCharset { ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, RUSSIAN_CHARSET = 204 };
+enum TFontCharset
+{
+    ANSI_CHARSET = 0,
+    DEFAULT_CHARSET = 1,
+    RUSSIAN_CHARSET = 204
+};
 Q_ENUM_NS(TFontCharset)
 
-enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
+enum TPenStyle
+{
+    psSolid,
+    psDash,
+    psDot,
+    psDashDot,
+    psDashDotDot,
+    psClear
+};
 Q_ENUM_NS(TPenStyle)
 
-enum TPenMode { pmCopy, pmNot, pmXor };
+enum TPenMode
+{
+    pmCopy,
+    pmNot,
+    pmXor
+};
 Q_ENUM_NS(TPenMode)
 
-enum TBrushStyle { bsSolid, bsClear };
+enum TBrushStyle
+{
+    bsSolid,
+    bsClear
+};
 Q_ENUM_NS(TBrushStyle)
 
-enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
+enum TShapeType
+{
+    stRectangle,
+    stSquare,
+    stRoundRect,
+    stRoundSquare,
+    stEllipse,
+    stCircle
+};
 Q_ENUM_NS(TShapeType)
 
-enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+enum TBevelCut
+{
+    bvNone,
+    bvLowered,
+    bvRaised,
+    bvSpace
+};
 Q_ENUM_NS(TBevelCut)
 
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TAlignment
+{
+    taLeftJustify,
+    taRightJustify,
+    taCenter
+};
 Q_ENUM_NS(TAlignment)
 
-enum TTextLayout { tlTop, tlCenter, tlBottom };
+enum TTextLayout
+{
+    tlTop,
+    tlCenter,
+    tlBottom
+};
 Q_ENUM_NS(TTextLayout)
 
-enum TScrollBarKind { sbHorizontal, sbVertical };
+enum TScrollBarKind
+{
+    sbHorizontal,
+    sbVertical
+};
 Q_ENUM_NS(TScrollBarKind)
 
-enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TFormBorderStyle
+{
+    bsNone,
+    bsSingle,
+    bsSizeable,
+    bsDialog,
+    bsToolWindow,
+    bsSizeToolWin
+};
 Q_ENUM_NS(TFormBorderStyle)
 
-enum TBorderIcon { biSystemMenu = 0x1, biMinimize = 0x2, biMaximize = 0x4, biHelp = 0x8 };
+enum TBorderIcon
+{
+    biSystemMenu = 0x1,
+    biMinimize = 0x2,
+    biMaximize = 0x4,
+    biHelp = 0x8
+};
 Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
 Q_FLAG_NS(TBorderIcons)
 
-enum TPosition { poDesigned, poDefault, poScreenCenter, poDesktopCenter, poMainFormCenter };
+enum TPosition
+{
+    poDesigned,
+    poDefault,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter
+};
 Q_ENUM_NS(TPosition)
 
-enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TWindowState
+{
+    wsNormal,
+    wsMinimized,
+    wsMaximized
+};
 Q_ENUM_NS(TWindowState)
 
 // The results a modal window ends with.
-enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
-                    mrYes = 6, mrNo = 7 };
+enum TModalResult
+{
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7
+};
 Q_ENUM_NS(TModalResult)
 
 } // namespace Vcl

@@ -1,0 +1,132 @@
+#include "Image.h"
+
+#include "PaintBox.h"
+#include "Picture.h"
+
+#include <QPainter>
+
+#include <cstring>
+
+namespace Vcl {
+
+TImage::TImage(TComponent* AOwner) : TControl(AOwner, new PaintBox), m_picture(new TPicture(this))
+{
+    SetBounds(0, 0, 105, 105);
+    static_cast<PaintBox*>(widget())->setPainter([this](QPainter& p) { paint(p); });
+    connect(m_picture, &TPicture::changed, this, &TImage::pictureChanged);
+}
+
+TImage::~TImage() = default;
+
+void TImage::setStretch(bool stretch)
+{
+    setOption(m_stretch, stretch);
+}
+
+void TImage::setCenter(bool center)
+{
+    setOption(m_center, center);
+}
+
+void TImage::setProportional(bool proportional)
+{
+    setOption(m_proportional, proportional);
+}
+
+void TImage::setTransparent(bool transparent)
+{
+    setOption(m_transparent, transparent);
+}
+
+void TImage::setAutoSize(bool autoSize)
+{
+    setOption(m_autoSize, autoSize);
+    adjustSize();
+}
+
+void TImage::setOption(bool& option, bool value)
+{
+    if (option != value) {
+        option = value;
+        Invalidate();
+    }
+}
+
+void TImage::pictureChanged()
+{
+    m_scaled = QImage();
+    adjustSize();
+    Invalidate();
+}
+
+void TImage::adjustSize()
+{
+    if (m_autoSize && m_picture->Graphic())
+        SetBounds(Left(), Top(), m_picture->Width(), m_picture->Height());
+}
+
+QRect TImage::DestRect() const
+{
+    int width = m_picture->Width();
+    int height = m_picture->Height();
+    if (width <= 0 || height <= 0)
+        return QRect();
+    const int clientWidth = qMax(0, Width());
+    const int clientHeight = qMax(0, Height());
+    if (m_stretch || (m_proportional && (width > clientWidth || height > clientHeight))) {
+        if (m_proportional) {
+            // The largest size of the picture's shape that fits the control.
+            if (qint64(clientWidth) * height <= qint64(clientHeight) * width) {
+                height = int(qint64(height) * clientWidth / width);
+                width = clientWidth;
+            } else {
+                width = int(qint64(width) * clientHeight / height);
+                height = clientHeight;
+            }
+        } else {
+            width = clientWidth;
+            height = clientHeight;
+        }
+    }
+    QRect rect(0, 0, width, height);
+    if (m_center)
+        rect.moveTo((clientWidth - width) / 2, (clientHeight - height) / 2);
+    return rect;
+}
+
+QImage TImage::scaledNearest(const QImage& source, QSize size)
+{
+    if (size == source.size())
+        return source;
+    if (source.depth() % 8 != 0)
+        return scaledNearest(source.convertToFormat(QImage::Format_ARGB32), size);
+    QImage result(size, source.format());
+    const int bytesPerPixel = source.depth() / 8;
+    for (int y = 0; y < size.height(); ++y) {
+        const uchar* from = source.constScanLine(int(qint64(y) * source.height() / size.height()));
+        uchar* to = result.scanLine(y);
+        for (int x = 0; x < size.width(); ++x) {
+            const int column = int(qint64(x) * source.width() / size.width());
+            std::memcpy(to + x * bytesPerPixel, from + column * bytesPerPixel, bytesPerPixel);
+        }
+    }
+    return result;
+}
+
+void TImage::paint(QPainter& painter)
+{
+    TGraphic* graphic = m_picture->Graphic();
+    const QRect dest = DestRect();
+    if (!graphic || dest.isEmpty())
+        return;
+    const QImage& bitmap = graphic->Bitmap();
+    if (bitmap.isNull())
+        return;
+    if (m_scaled.size() != dest.size() || m_scaledFrom != bitmap.cacheKey()) {
+        m_scaled = scaledNearest(bitmap, dest.size());
+        m_scaledFrom = bitmap.cacheKey();
+    }
+    painter.drawImage(dest.topLeft(), m_scaled);
+}
+
+} // namespace Vcl

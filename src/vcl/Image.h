@@ -1,0 +1,69 @@
+#pragma once
+
+// A lightweight control that shows a picture. Without Stretch the picture
+// keeps its own size; with Stretch it fills the control, or with Proportional
+// as much of it as its shape allows. Proportional alone shrinks a picture that
+// does not fit. Center puts it in the middle, otherwise it stands at the top
+// left. Scaling repeats or drops whole rows and columns, never blending pixels.
+// With AutoSize the control takes the picture's size whenever the picture
+// changes. Where no picture is drawn, what lies beneath shows.
+
+#include "Control.h"
+#include "Picture.h"
+
+class QPainter;
+
+namespace Vcl {
+
+class TImage : public TControl
+{
+    Q_OBJECT
+    Q_PROPERTY(Vcl::TPicture* Picture READ Picture)
+    Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
+    Q_PROPERTY(bool Center READ Center WRITE setCenter)
+    Q_PROPERTY(bool Proportional READ Proportional WRITE setProportional)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE setTransparent)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
+
+public:
+    explicit TImage(TComponent* AOwner);
+    ~TImage() override;
+
+    TPicture* Picture() const { return m_picture; }
+    bool Stretch() const { return m_stretch; }
+    void setStretch(bool stretch);
+    bool Center() const { return m_center; }
+    void setCenter(bool center);
+    bool Proportional() const { return m_proportional; }
+    void setProportional(bool proportional);
+    // Kept for descriptions; the picture classes here have no transparent parts.
+    bool Transparent() const { return m_transparent; }
+    void setTransparent(bool transparent);
+    bool AutoSize() const { return m_autoSize; }
+    void setAutoSize(bool autoSize);
+
+    // Where in the control the picture is drawn; empty without a picture.
+    QRect DestRect() const;
+
+    // The picture at a size: the pixel at (x, y) is the source's at
+    // (x * width / newWidth, y * height / newHeight).
+    static QImage scaledNearest(const QImage& source, QSize size);
+
+private:
+    void paint(QPainter& painter);
+    void pictureChanged();
+    void setOption(bool& option, bool value);
+    void adjustSize();
+
+    TPicture* m_picture;
+    bool m_stretch = false;
+    bool m_center = false;
+    bool m_proportional = false;
+    bool m_transparent = false;
+    bool m_autoSize = false;
+    // The picture as last scaled for drawing.
+    QImage m_scaled;
+    qint64 m_scaledFrom = 0;
+};
+
+} // namespace Vcl

@@ -1,0 +1,133 @@
+#include "JPEGImage.h"
+
+#include "Exceptions.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include <jpeglib.h>
+
+namespace Vcl {
+
+namespace {
+
+// libjpeg reports a fatal error by calling error_exit, which must not return:
+// it jumps back to the setjmp of the call in progress. Only plain C data lives
+// between the two, so nothing is skipped that needs destroying; the error is
+// turned into an exception once libjpeg has been cleaned up.
+struct ErrorManager
+{
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+};
+
+extern "C" void jumpOnError(j_common_ptr cinfo)
+{
+    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+}
+
+// Warnings and trace messages are not shown anywhere.
+extern "C" void ignoreMessage(j_common_ptr, int) {}
+
+void setUp(jpeg_decompress_struct& cinfo, ErrorManager& errors)
+{
+    std::memset(&cinfo, 0, sizeof cinfo);
+    cinfo.err = jpeg_std_error(&errors.pub);
+    errors.pub.error_exit = jumpOnError;
+    errors.pub.emit_message = ignoreMessage;
+}
+
+// Each returns 0 or libjpeg's message code of the error that stopped it.
+
+int readHeader(const QByteArray& bytes, int* width, int* height)
+{
+    jpeg_decompress_struct cinfo;
+    ErrorManager errors;
+    setUp(cinfo, errors);
+    if (setjmp(errors.jump)) {
+        const int code = errors.pub.msg_code;
+        jpeg_destroy_decompress(&cinfo);
+        return code;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&cinfo, TRUE);
+    *width = int(cinfo.image_width);
+    *height = int(cinfo.image_height);
+    jpeg_destroy_decompress(&cinfo);
+    return 0;
+}
+
+// Decodes into rows of 24-bit RGB of the given stride; the picture must have
+// the size its header had before.
+int decode(const QByteArray& bytes, unsigned char* bits, qsizetype stride, int width, int height)
+{
+    jpeg_decompress_struct cinfo;
+    ErrorManager errors;
+    setUp(cinfo, errors);
+    if (setjmp(errors.jump)) {
+        const int code = errors.pub.msg_code;
+        jpeg_destroy_decompress(&cinfo);
+        return code;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    if (int(cinfo.output_width) != width || int(cinfo.output_height) != height ||
+        cinfo.output_components != 3) {
+        jpeg_destroy_decompress(&cinfo);
+        return JERR_BAD_DIMENSIONS;
+    }
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = bits + qsizetype(cinfo.output_scanline) * stride;
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return 0;
+}
+
+[[noreturn]] void raise(int code)
+{
+    throw EInvalidGraphic(QStringLiteral("JPEG error #%1").arg(code));
+}
+
+} // namespace
+
+void TJPEGImage::LoadFromBytes(const QByteArray& bytes)
+{
+    int width = 0;
+    int height = 0;
+    if (const int code = readHeader(bytes, &width, &height))
+        raise(code);
+    m_bytes = bytes;
+    m_width = width;
+    m_height = height;
+    m_bitmap = QImage();
+    m_decodeCount = 0;
+}
+
+const QImage& TJPEGImage::Bitmap()
+{
+    // Tried once: a picture that failed stays empty rather than failing again
+    // at every drawing.
+    if (m_decodeCount > 0 || m_bytes.isEmpty())
+        return m_bitmap;
+    ++m_decodeCount;
+    QImage image(m_width, m_height, QImage::Format_RGB888);
+    if (image.isNull())
+        throw EOutOfResources(QStringLiteral("Not enough memory for a %1 x %2 picture")
+                                  .arg(m_width)
+                                  .arg(m_height));
+    if (const int code = decode(m_bytes, image.bits(), image.bytesPerLine(), m_width, m_height))
+        raise(code);
+    m_bitmap = std::move(image);
+    return m_bitmap;
+}
+
+} // namespace Vcl

@@ -1,0 +1,82 @@
+#pragma once
+
+// Pictures: a graphic of some stored format (TJPEGImage, ...) held by a
+// TPicture, and the registry that finds a graphic class by the name its data
+// is stored under in a window description.
+
+#include "TaggedData.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+
+namespace Vcl {
+
+class TGraphic
+{
+public:
+    virtual ~TGraphic() = default;
+
+    // Takes the stored bytes of a picture. Raises EInvalidGraphic when they
+    // cannot be a picture of this class.
+    virtual void LoadFromBytes(const QByteArray& bytes) = 0;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    // The picture as pixels, made when first asked for; raises EInvalidGraphic
+    // when it cannot be made.
+    virtual const QImage& Bitmap() = 0;
+};
+
+class GraphicClasses
+{
+public:
+    using Factory = std::function<std::unique_ptr<TGraphic>()>;
+
+    static GraphicClasses& instance();
+
+    void add(const QString& className, Factory factory);
+    // nullptr when the class is not registered.
+    std::unique_ptr<TGraphic> create(const QString& className) const;
+
+private:
+    GraphicClasses();
+
+    QHash<QString, Factory> m_factories;
+};
+
+// What an image control shows. Its data is set from a description as
+// "Picture.Data = TJPEGImage { ... }"; data of a class that is not registered
+// leaves the picture empty.
+class TPicture : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Vcl::TaggedData Data READ Data WRITE setData)
+    Q_PROPERTY(int Width READ Width)
+    Q_PROPERTY(int Height READ Height)
+
+public:
+    explicit TPicture(QObject* parent = nullptr);
+    ~TPicture() override;
+
+    TaggedData Data() const { return m_data; }
+    void setData(const TaggedData& data);
+
+    // nullptr while the picture is empty.
+    TGraphic* Graphic() const { return m_graphic.get(); }
+    int Width() const { return m_graphic ? m_graphic->Width() : 0; }
+    int Height() const { return m_graphic ? m_graphic->Height() : 0; }
+
+signals:
+    void changed();
+
+private:
+    TaggedData m_data;
+    std::unique_ptr<TGraphic> m_graphic;
+};
+
+} // namespace Vcl
