@@ -1,0 +1,30 @@
+# shellcheck shell=bash
+# Sourced by scripts/run and scripts/test: configure and build one build tree, quietly.
+# Each step's full output goes to <build dir>/<step>.log; on failure the tail of that log is shown.
+
+# run_logged STEP LOG COMMAND... — runs COMMAND with its output in LOG.
+run_logged()
+{
+    local step="$1" log="$2"
+    shift 2
+    if ! "$@" </dev/null >"$log" 2>&1; then
+        tail -n 30 "$log" >&2
+        echo "error: $step failed; full log: $log" >&2
+        return 1
+    fi
+}
+
+# build_tree DIR [CMAKE_ARGS...] — configures (RelWithDebInfo unless CMAKE_ARGS say otherwise)
+# and builds DIR from the repository in the current directory. More trees, e.g. a sanitizer
+# build, are just further calls with their own DIR and arguments.
+build_tree()
+{
+    local dir="$1"
+    shift
+    mkdir -p "$dir" || return 1
+    echo "Configuring $dir ..."
+    run_logged "configure ($dir)" "$dir/configure.log" \
+        cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" || return 1
+    echo "Building $dir ..."
+    run_logged "build ($dir)" "$dir/build.log" cmake --build "$dir" -j"$(nproc)" || return 1
+}

@@ -1,0 +1,47 @@
+# shellcheck shell=bash
+# Sourced by scripts/run and scripts/test: makes sure the Debian packages they need are present.
+
+# shellcheck disable=SC2034 # both lists are used by the scripts that source this file
+ZUMPEL_BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev
+    libxcb1-dev libgl-dev fonts-liberation)
+# The desktop tests drive a private X server: Xvfb, a window manager and the X command-line tools.
+# shellcheck disable=SC2034
+ZUMPEL_TEST_PACKAGES=(xvfb openbox xdotool imagemagick x11-utils wmctrl libbenchmark-dev)
+
+# ensure_packages PKG... — installs whichever of PKG are missing; returns non-zero (after one
+# clear line on stderr) when they cannot be installed.
+ensure_packages()
+{
+    local missing=() pkg
+    if ! command -v dpkg-query >/dev/null; then
+        echo "error: dpkg-query not found; install these Debian packages by hand: $*" >&2
+        return 1
+    fi
+    for pkg in "$@"; do
+        if [[ "$(dpkg-query -W -f='${db:Status-Abbrev}' "$pkg" 2>/dev/null)" != ii* ]]; then
+            missing+=("$pkg")
+        fi
+    done
+    ((${#missing[@]} == 0)) && return 0
+
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -q -y -o DPkg::Lock::Timeout=300)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null || ! sudo -n true 2>/dev/null; then
+            echo "error: missing packages; run: sudo apt-get update && sudo apt-get install -y" \
+                "--no-install-recommends ${missing[*]}" >&2
+            return 1
+        fi
+        apt=(sudo -n "${apt[@]}")
+    fi
+
+    echo "Installing missing packages: ${missing[*]}"
+    local log
+    log="$(mktemp "${TMPDIR:-/tmp}/zumpel-apt.XXXXXX.log")"
+    if ! { "${apt[@]}" update && "${apt[@]}" install --no-install-recommends "${missing[@]}"; } \
+        </dev/null >"$log" 2>&1; then
+        tail -n 15 "$log" >&2
+        echo "error: installing packages failed (${missing[*]}); full log: $log" >&2
+        return 1
+    fi
+    rm -f "$log"
+}
