@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QMargins>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+// A private X desktop for one test binary: Xvfb on a free display plus openbox, so windows get
+// real frames, focus and WM_DELETE_WINDOW. Input and inspection go through the ordinary X tools
+// (xdotool, xprop, xwininfo, wmctrl, ImageMagick's import). Every wait is bounded and polls for
+// its condition. Both servers are stopped by the destructor, and on abnormal exits by ChildGuard.
+class X11Session
+{
+public:
+    struct CommandResult
+    {
+        bool ok = false; // started, finished in time and exited with 0
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+
+    struct WindowGeometry
+    {
+        QRect client;   // the window's own area, in root coordinates
+        QMargins frame; // the window manager's decoration around it
+        QRect outer() const { return client.marginsAdded(frame); }
+    };
+
+    X11Session();
+    ~X11Session();
+    X11Session(const X11Session&) = delete;
+    X11Session& operator=(const X11Session&) = delete;
+
+    // Starts the X server and the window manager; on failure see errorString().
+    bool start(int timeoutMs = 20000);
+    void stop();
+    QString errorString() const { return m_error; }
+
+    QString display() const { return m_display; }
+    // The environment for programs shown on this display (Qt forced onto xcb).
+    QProcessEnvironment environment() const;
+
+    // Runs a command on this display and waits for it.
+    CommandResult run(const QString& program, const QStringList& args, int timeoutMs = 10000) const;
+    // Starts a program on this display and leaves it running; its stderr goes to ours.
+    std::unique_ptr<QProcess> launch(const QString& program, const QStringList& args = {}) const;
+
+    // The visible window whose title is exactly `title`, or 0 when none appears in time.
+    quint64 waitForWindow(const QString& title, int timeoutMs = 10000) const;
+    QString windowTitle(quint64 window) const;
+    // Nothing until the window manager has framed the window.
+    std::optional<WindowGeometry> windowGeometry(quint64 window) const;
+
+    // The whole screen; a null image when grabbing failed.
+    QImage screenshot() const;
+    // A screenshot once two grabs in a row agree, so painting has finished; after the timeout
+    // the last grab, whatever it shows.
+    QImage settledScreenshot(int timeoutMs = 5000) const;
+    // If the current test function has failed, saves a screenshot as
+    // <test binary>-<function>[-<data tag>].png in the working directory; returns its path.
+    QString saveScreenshotIfFailed() const;
+
+    // Input goes through XTEST to whatever has the focus: events sent to a given window are
+    // flagged as synthetic and Qt ignores them. Keys use xdotool names ("ctrl+n", "Return").
+    bool activate(quint64 window, int timeoutMs = 5000) const;
+    bool key(const QStringList& keys) const;
+    bool typeText(const QString& text) const;
+    bool click(QPoint position, int button = 1) const;
+    // Asks the window manager to close the window, as the title bar's close button does.
+    bool closeViaWindowManager(quint64 window) const;
+
+private:
+    bool startServer(int timeoutMs);
+    bool startWindowManager(int timeoutMs);
+    std::unique_ptr<QProcess> makeProcess(const QProcessEnvironment& env) const;
+    QProcessEnvironment toolEnvironment() const;
+    void stopProcess(std::unique_ptr<QProcess>& process);
+
+    QTemporaryDir m_dir;
+    QString m_display;
+    QString m_error;
+    std::unique_ptr<QProcess> m_server;
+    std::unique_ptr<QProcess> m_windowManager;
+};
