@@ -22,9 +22,9 @@ build_tree()
     local dir="$1"
     shift
     mkdir -p "$dir" || return 1
-    echo "Configuring $dir ..."
+    echo "Configuring in $dir/ ..."
     run_logged "configure ($dir)" "$dir/configure.log" \
         cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" || return 1
-    echo "Building $dir ..."
+    echo "Building in $dir/ ..."
     run_logged "build ($dir)" "$dir/build.log" cmake --build "$dir" -j"$(nproc)" || return 1
 }
