@@ -48,7 +48,7 @@ void installHandlersOnce()
             };
             action.sa_handler = onFatalSignal;
             sigemptyset(&action.sa_mask);
-            // Keep QtTest's alternate stack usable for stack overflows.
+            // Run on QtTest's alternate signal stack, so even a stack overflow reaches us.
             action.sa_flags = SA_ONSTACK;
             ::sigaction(signum, &action, &g_previous[signum]);
         }
