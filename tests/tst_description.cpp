@@ -1,0 +1,425 @@
+// Window descriptions applied to a form: what a faulty description is told
+// with (the file, the line and the culprit), and what a good one brings about:
+// every kind of property value, the stored order, the form's fields and the
+// parents of nested components.
+
+#include "vcl/Application.h"
+#include "vcl/DescriptionReader.h"
+#include "vcl/Exceptions.h"
+#include "vcl/Form.h"
+#include "vcl/Label.h"
+#include "vcl/Menus.h"
+#include "vcl/Panel.h"
+#include "vcl/ScrollBar.h"
+#include "vcl/Shape.h"
+#include "vcl/Timer.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Vcl;
+
+// A form as the program writes them: published fields for its components and
+// handlers that note what they saw.
+class TProbeForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(Vcl::TPanel* Panel1 MEMBER Panel1)
+    Q_PROPERTY(Vcl::TShape* Shape1 MEMBER Shape1)
+    Q_PROPERTY(Vcl::TScrollBar* ScrollBar1 MEMBER ScrollBar1)
+    Q_PROPERTY(Vcl::TMainMenu* MainMenu1 MEMBER MainMenu1)
+    Q_PROPERTY(Vcl::TMenuItem* N1 MEMBER N1)
+
+public:
+    using TForm::TForm;
+
+    TPanel* Panel1 = nullptr;
+    TShape* Shape1 = nullptr;
+    TScrollBar* ScrollBar1 = nullptr;
+    TMainMenu* MainMenu1 = nullptr;
+    TMenuItem* N1 = nullptr;
+
+    QList<int> positionsSeen; // by ScrollBar1Change
+
+public slots:
+    void ScrollBar1Change(Vcl::TObject* Sender)
+    {
+        positionsSeen.append(qobject_cast<TScrollBar*>(Sender)->Position());
+    }
+    void FormResize(Vcl::TObject*) {}
+    void N1Click(Vcl::TObject*) {}
+};
+
+namespace {
+
+const QString fileName = QStringLiteral("Probe.form");
+
+// The message of the EReadError that applying text raises; empty if none.
+QString readErrorOf(const QString& text)
+{
+    TProbeForm form(nullptr);
+    try {
+        applyDescription(&form, text, fileName);
+    } catch (const EReadError& e) {
+        return e.Message();
+    }
+    return QString();
+}
+
+} // namespace
+
+class DescriptionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void faultsNameFileLineAndCulprit_data();
+    void faultsNameFileLineAndCulprit();
+    void fileErrorsNameTheFile();
+    void storedOrderIsFollowed_data();
+    void storedOrderIsFollowed();
+    void everyKindOfValueArrives();
+    void fieldsAndParentsAreBound();
+
+private:
+    TApplication m_app;
+};
+
+void DescriptionTest::faultsNameFileLineAndCulprit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("pattern"); // what follows "Probe.form:<line>: "
+
+    QTest::newRow("unknown class") << QStringLiteral("TProbeForm Form1 {\n"
+                                                     "    Caption = \"x\"\n"
+                                                     "    TGizmo Gizmo1 {\n"
+                                                     "    }\n"
+                                                     "}\n")
+                                   << 3 << QStringLiteral("unknown class 'TGizmo'");
+    QTest::newRow("unknown property") << QStringLiteral("TProbeForm Form1 {\n"
+                                                        "    TPanel Panel1 {\n"
+                                                        "        Left = 1\n"
+                                                        "        Wobble = 2\n"
+                                                        "    }\n"
+                                                        "}\n")
+                                      << 4 << QStringLiteral("unknown property 'Wobble'.*TPanel");
+    QTest::newRow("unknown nested property")
+        << QStringLiteral("TProbeForm Form1 {\n"
+                          "    Font.Height = -11\n"
+                          "    Font.Foo = 3\n"
+                          "}\n")
+        << 3 << QStringLiteral("unknown property 'Foo'.*TFont");
+    QTest::newRow("property of a plain value") << QStringLiteral("TProbeForm Form1 {\n"
+                                                                 "    Left.Foo = 3\n"
+                                                                 "}\n")
+                                               << 2 << QStringLiteral("'Left'");
+    QTest::newRow("unknown enum value") << QStringLiteral("TProbeForm Form1 {\n"
+                                                          "    Color = clChartreuse\n"
+                                                          "}\n")
+                                        << 2 << QStringLiteral("'clChartreuse'.*'Color'");
+    QTest::newRow("unknown set element") << QStringLiteral("TProbeForm Form1 {\n"
+                                                           "    Font.Style = [fsBold, fsWavy]\n"
+                                                           "}\n")
+                                         << 2 << QStringLiteral("'fsWavy'.*'Font\\.Style'");
+    QTest::newRow("string for an int") << QStringLiteral("TProbeForm Form1 {\n"
+                                                         "    Left = \"ten\"\n"
+                                                         "}\n")
+                                       << 2 << QStringLiteral("wrong kind of value.*'Left'");
+    QTest::newRow("int for a bool") << QStringLiteral("TProbeForm Form1 {\n"
+                                                      "    AutoScroll = 1\n"
+                                                      "}\n")
+                                    << 2 << QStringLiteral("wrong kind of value.*'AutoScroll'");
+    QTest::newRow("unknown handler") << QStringLiteral("TProbeForm Form1 {\n"
+                                                       "    OnResize -> FormResized\n"
+                                                       "}\n")
+                                     << 2 << QStringLiteral("unknown handler 'FormResized'");
+    QTest::newRow("event given '='") << QStringLiteral("TProbeForm Form1 {\n"
+                                                       "    OnResize = FormResize\n"
+                                                       "}\n")
+                                     << 2 << QStringLiteral("'OnResize' is an event.*'->'");
+    QTest::newRow("property given '->'") << QStringLiteral("TProbeForm Form1 {\n"
+                                                           "    Caption -> FormResize\n"
+                                                           "}\n")
+                                         << 2 << QStringLiteral("'Caption' is not an event");
+    QTest::newRow("unterminated string") << QStringLiteral("TProbeForm Form1 {\n"
+                                                           "    Caption = \"Зумпель\n"
+                                                           "    Left = 1\n"
+                                                           "}\n")
+                                         << 2 << QStringLiteral("unterminated string");
+    QTest::newRow("missing '}'") << QStringLiteral("TProbeForm Form1 {\n"
+                                                   "    TPanel Panel1 {\n"
+                                                   "        Left = 1\n"
+                                                   "    }")
+                                 << 4 << QStringLiteral("missing '}'.*'Form1'");
+    QTest::newRow("two components with one name") << QStringLiteral("TProbeForm Form1 {\n"
+                                                                    "    TPanel Panel2 {\n"
+                                                                    "    }\n"
+                                                                    "    TPanel Panel2 {\n"
+                                                                    "    }\n"
+                                                                    "}\n")
+                                                  << 4 << QStringLiteral("'Panel2'");
+    QTest::newRow("names differing in case only") << QStringLiteral("TProbeForm Form1 {\n"
+                                                                    "    TLabel Label1 {\n"
+                                                                    "    }\n"
+                                                                    "    TLabel LABEL1 {\n"
+                                                                    "    }\n"
+                                                                    "}\n")
+                                                  << 4 << QStringLiteral("'LABEL1'");
+    QTest::newRow("field of another class") << QStringLiteral("TProbeForm Form1 {\n"
+                                                              "    TLabel Shape1 {\n"
+                                                              "    }\n"
+                                                              "}\n")
+                                            << 2 << QStringLiteral("'Shape1'.*TLabel");
+    QTest::newRow("reference to an unknown component")
+        << QStringLiteral("TProbeForm Form1 {\n"
+                          "    Menu = MainMenu2\n"
+                          "    TMainMenu MainMenu1 {\n"
+                          "    }\n"
+                          "}\n")
+        << 2 << QStringLiteral("unknown component 'MainMenu2'");
+    QTest::newRow("reference to a component of another class")
+        << QStringLiteral("TProbeForm Form1 {\n"
+                          "    TPanel Panel1 {\n"
+                          "    }\n"
+                          "    Menu = Panel1\n"
+                          "}\n")
+        << 4 << QStringLiteral("'Panel1'.*TMainMenu");
+    QTest::newRow("odd number of hex digits")
+        << QStringLiteral("TProbeForm Form1 {\n"
+                          "    TImage Image1 {\n"
+                          "        Picture.Data = TJPEGImage { ffd8f }\n"
+                          "    }\n"
+                          "}\n")
+        << 3 << QStringLiteral("odd number of hex digits");
+    QTest::newRow("root of another class") << QStringLiteral("# the About box\n"
+                                                             "TAboutBox Form1 {\n"
+                                                             "}\n")
+                                           << 2 << QStringLiteral("'TAboutBox'.*'TProbeForm'");
+    QTest::newRow("int above the range") << QStringLiteral("TProbeForm Form1 {\n"
+                                                           "    TPanel Panel1 {\n"
+                                                           "        Left = 5000000000\n"
+                                                           "    }\n"
+                                                           "}\n")
+                                         << 3 << QStringLiteral("5000000000.*range.*'Left'");
+    QTest::newRow("int below the range") << QStringLiteral("TProbeForm Form1 {\n"
+                                                           "    Top = -2147483649\n"
+                                                           "}\n")
+                                         << 2 << QStringLiteral("-2147483649.*range.*'Top'");
+    QTest::newRow("negative for an unsigned") << QStringLiteral("TProbeForm Form1 {\n"
+                                                                "    TTimer Timer1 {\n"
+                                                                "        Interval = -1\n"
+                                                                "    }\n"
+                                                                "}\n")
+                                              << 3 << QStringLiteral("'Interval'");
+}
+
+void DescriptionTest::faultsNameFileLineAndCulprit()
+{
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    QFETCH(QString, pattern);
+
+    const QString message = readErrorOf(text);
+    const QRegularExpression expected(QStringLiteral("^%1:%2: .*%3")
+                                          .arg(QRegularExpression::escape(fileName))
+                                          .arg(line)
+                                          .arg(pattern));
+    QVERIFY2(expected.isValid(), qPrintable(expected.errorString()));
+    QVERIFY2(expected.match(message).hasMatch(),
+             qPrintable(QStringLiteral("message: \"%1\"").arg(message)));
+}
+
+void DescriptionTest::fileErrorsNameTheFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Broken.form"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("TProbeForm Form1 {\n    Left = clRed\n}\n");
+    file.close();
+
+    // Only the file's own name, not the directory it lies in.
+    const QList<std::pair<QString, QString>> cases = {
+        {path, QStringLiteral("Broken.form:2: ")},
+        {dir.filePath(QStringLiteral("Missing.form")), QStringLiteral("Missing.form: ")},
+    };
+    for (const auto& [file, prefix] : cases) {
+        TProbeForm form(nullptr);
+        try {
+            readDescription(&form, file);
+            QFAIL(qPrintable(QStringLiteral("%1 was read without an error").arg(file)));
+        } catch (const EReadError& e) {
+            QVERIFY2(e.Message().startsWith(prefix), qPrintable(e.Message()));
+        }
+    }
+}
+
+void DescriptionTest::storedOrderIsFollowed_data()
+{
+    QTest::addColumn<QString>("entries");
+    QTest::addColumn<QList<int>>("positionsSeen");
+
+    QTest::newRow("range before the handler") << QStringLiteral("Min = 1\n"
+                                                                "Max = 100\n"
+                                                                "Position = 10\n"
+                                                                "OnChange -> ScrollBar1Change\n")
+                                              << QList<int>{};
+    QTest::newRow("handler before Min") << QStringLiteral("OnChange -> ScrollBar1Change\n"
+                                                          "Min = 1\n"
+                                                          "Max = 100\n")
+                                        << QList<int>{1};
+    QTest::newRow("handler between") << QStringLiteral("Min = 1\n"
+                                                       "OnChange -> ScrollBar1Change\n"
+                                                       "Position = 10\n"
+                                                       "Max = 5\n")
+                                     << QList<int>{10, 5};
+}
+
+void DescriptionTest::storedOrderIsFollowed()
+{
+    QFETCH(QString, entries);
+    QFETCH(QList<int>, positionsSeen);
+
+    TProbeForm form(nullptr);
+    applyDescription(&form,
+                     QStringLiteral("TProbeForm Form1 {\n    TScrollBar ScrollBar1 {\n%1    }\n}\n")
+                         .arg(entries),
+                     fileName);
+    QVERIFY(form.ScrollBar1);
+    QCOMPARE(form.positionsSeen, positionsSeen);
+    QCOMPARE(form.ScrollBar1->OnChange().handlerName(), QByteArray("ScrollBar1Change"));
+}
+
+void DescriptionTest::everyKindOfValueArrives()
+{
+    TProbeForm form(nullptr);
+    applyDescription(&form, QStringLiteral(R"(# every kind of value
+TProbeForm Form1 {
+    Caption = "Зумпель \"мяч\"\\2\tпуск\n"
+        " и стоп"   # joined with the string before
+    Menu = MainMenu1
+    Color = clGradientActiveCaption
+    Font.Height = -13
+    Font.Style = [fsBold, fsUnderline]
+    Font.Name = "Arial"
+    Font.Color = 0xFF000012   # a system colour as an unsigned 32-bit pattern
+    Font.Charset = RUSSIAN_CHARSET
+    BorderIcons = []
+    AutoScroll = false
+    TPanel Panel1 {
+        Left = -7
+        Top = 0x10
+        Anchors = [akLeft, akTop, akRight, akBottom]
+        Color = 0x00FF8000
+        BevelOuter = bvLowered
+        TShape Shape1 {
+            Shape = stEllipse
+            Brush.Color = clYellow
+            Pen.Width = 3
+        }
+    }
+    TMainMenu MainMenu1 {
+        TMenuItem N1 {
+            Caption = "&Файл"
+            Enabled = false
+            OnClick -> N1Click
+        }
+    }
+}
+)"),
+                     fileName);
+
+    QCOMPARE(form.Name(), QStringLiteral("Form1"));
+    QCOMPARE(form.Caption(), QStringLiteral("Зумпель \"мяч\"\\2\tпуск\n и стоп"));
+    QVERIFY(form.MainMenu1);
+    QCOMPARE(form.Menu(), form.MainMenu1);
+    QCOMPARE(form.Color(), clGradientActiveCaption);
+    QCOMPARE(form.Font()->Height(), -13);
+    QCOMPARE(form.Font()->Style(), TFontStyles(fsBold) | fsUnderline);
+    QCOMPARE(form.Font()->Name(), QStringLiteral("Arial"));
+    QCOMPARE(form.Font()->Color(), clBtnText);
+    QCOMPARE(form.Font()->Charset(), RUSSIAN_CHARSET);
+    QCOMPARE(form.BorderIcons(), TBorderIcons());
+    QCOMPARE(form.AutoScroll(), false);
+
+    QVERIFY(form.Panel1);
+    QCOMPARE(form.Panel1->Left(), -7);
+    QCOMPARE(form.Panel1->Top(), 16);
+    QCOMPARE(form.Panel1->Anchors(), TAnchors(akLeft) | akTop | akRight | akBottom);
+    QCOMPARE(int(form.Panel1->Color()), 0x00FF8000);
+    QCOMPARE(form.Panel1->BevelOuter(), bvLowered);
+
+    QVERIFY(form.Shape1);
+    QCOMPARE(form.Shape1->Shape(), stEllipse);
+    QCOMPARE(form.Shape1->Brush()->Color(), clYellow);
+    QCOMPARE(form.Shape1->Pen()->Width(), 3);
+
+    QVERIFY(form.N1);
+    QCOMPARE(form.N1->Caption(), QStringLiteral("&Файл"));
+    QCOMPARE(form.N1->Enabled(), false);
+    QCOMPARE(form.N1->OnClick().receiver(), &form);
+    QCOMPARE(form.N1->OnClick().handlerName(), QByteArray("N1Click"));
+}
+
+void DescriptionTest::fieldsAndParentsAreBound()
+{
+    TProbeForm form(nullptr);
+    applyDescription(&form, QStringLiteral(R"(TProbeForm Form1 {
+    TPanel Panel1 {
+        TShape Shape1 {
+        }
+        TPanel Panel2 {
+            TLabel Label1 {
+            }
+        }
+    }
+    TScrollBar ScrollBar1 {
+    }
+    TMainMenu MainMenu1 {
+        TMenuItem N1 {
+        }
+        TMenuItem N2 {
+            TMenuItem N3 {
+            }
+        }
+    }
+})"),
+                     fileName);
+
+    // Fields of the form receive the components of their names; the others are
+    // found by name.
+    for (const char* name : {"Panel1", "Shape1", "ScrollBar1", "MainMenu1", "N1"}) {
+        auto* component = form.property(name).value<QObject*>();
+        QVERIFY2(component, name);
+        QCOMPARE(component, form.FindComponent(QString::fromLatin1(name)));
+        QCOMPARE(qobject_cast<TComponent*>(component)->Owner(), &form);
+    }
+    auto* panel2 = qobject_cast<TPanel*>(form.FindComponent(QStringLiteral("Panel2")));
+    auto* label1 = qobject_cast<TLabel*>(form.FindComponent(QStringLiteral("Label1")));
+    auto* n2 = qobject_cast<TMenuItem*>(form.FindComponent(QStringLiteral("N2")));
+    auto* n3 = qobject_cast<TMenuItem*>(form.FindComponent(QStringLiteral("N3")));
+    QVERIFY(panel2 && label1 && n2 && n3);
+    for (TComponent* component : form.Components())
+        QCOMPARE(component->Owner(), &form);
+
+    QCOMPARE(form.Panel1->Parent(), &form);
+    QCOMPARE(form.Shape1->Parent(), form.Panel1);
+    QCOMPARE(panel2->Parent(), form.Panel1);
+    QCOMPARE(label1->Parent(), panel2);
+    QCOMPARE(form.ScrollBar1->Parent(), &form);
+    QCOMPARE(form.Panel1->Controls(), (QList<TControl*>{form.Shape1, panel2}));
+    QCOMPARE(panel2->Controls(), QList<TControl*>{label1});
+    QCOMPARE(form.MainMenu1->Items(), (QList<TMenuItem*>{form.N1, n2}));
+    QCOMPARE(n2->Items(), QList<TMenuItem*>{n3});
+
+    for (TComponent* component : form.Components())
+        QVERIFY2(!component->Loading(), qPrintable(component->Name()));
+    QVERIFY(!form.Loading());
+}
+
+QTEST_MAIN(DescriptionTest)
+#include "tst_description.moc"
