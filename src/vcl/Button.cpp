@@ -28,6 +28,12 @@ protected:
                 click();
             return;
         }
+        if (enter) {
+            // QPushButton would press a default button on any Enter; with Shift,
+            // Ctrl or Alt held the key goes on to the window, which ignores it.
+            event->ignore();
+            return;
+        }
         QPushButton::keyPressEvent(event);
     }
 };
