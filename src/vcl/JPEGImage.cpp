@@ -40,6 +40,9 @@ void setUp(jpeg_decompress_struct& cinfo, ErrorManager& errors)
 
 // Each returns 0 or libjpeg's message code of the error that stopped it.
 
+// Not a libjpeg code: the decoded picture is not of the size its header gave.
+constexpr int kSizeMismatch = -1;
+
 int readHeader(const QByteArray& bytes, int* width, int* height)
 {
     jpeg_decompress_struct cinfo;
@@ -81,7 +84,7 @@ int decode(const QByteArray& bytes, unsigned char* bits, qsizetype stride, int w
     if (int(cinfo.output_width) != width || int(cinfo.output_height) != height ||
         cinfo.output_components != 3) {
         jpeg_destroy_decompress(&cinfo);
-        return JERR_BAD_DIMENSIONS;
+        return kSizeMismatch;
     }
     while (cinfo.output_scanline < cinfo.output_height) {
         JSAMPROW row = bits + qsizetype(cinfo.output_scanline) * stride;
@@ -94,6 +97,8 @@ int decode(const QByteArray& bytes, unsigned char* bits, qsizetype stride, int w
 
 [[noreturn]] void raise(int code)
 {
+    if (code == kSizeMismatch)
+        throw EInvalidGraphic(QStringLiteral("JPEG picture does not match its header"));
     throw EInvalidGraphic(QStringLiteral("JPEG error #%1").arg(code));
 }
 
@@ -121,9 +126,8 @@ const QImage& TJPEGImage::Bitmap()
     ++m_decodeCount;
     QImage image(m_width, m_height, QImage::Format_RGB888);
     if (image.isNull())
-        throw EOutOfResources(QStringLiteral("Not enough memory for a %1 x %2 picture")
-                                  .arg(m_width)
-                                  .arg(m_height));
+        throw EOutOfResources(
+            QStringLiteral("Not enough memory for a %1 x %2 picture").arg(m_width).arg(m_height));
     if (const int code = decode(m_bytes, image.bits(), image.bytesPerLine(), m_width, m_height))
         raise(code);
     m_bitmap = std::move(image);
