@@ -85,7 +85,7 @@ private:
                 value.text += parseString();
         } else if (c == u'-' || c.isDigit()) {
             value.kind = DescriptionValue::Kind::Integer;
-            value.integer = parseInteger();
+            value.integer = parseInteger(value.hex);
         } else if (c == u'[') {
             value.kind = DescriptionValue::Kind::Set;
             value.items = parseSet();
@@ -135,7 +135,7 @@ private:
         }
     }
 
-    qint64 parseInteger()
+    qint64 parseInteger(bool& hex)
     {
         const qsizetype start = m_pos;
         if (peek() == u'-')
@@ -147,7 +147,8 @@ private:
         const bool negative = token.startsWith(u'-');
         const QString digits = negative ? token.mid(1) : token;
         qint64 magnitude = 0;
-        if (digits.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive))
+        hex = digits.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive);
+        if (hex)
             magnitude = digits.mid(2).toLongLong(&ok, 16);
         else
             magnitude = digits.toLongLong(&ok, 10);

@@ -39,6 +39,7 @@ struct DescriptionValue
     };
     Kind kind = Kind::Integer;
     qint64 integer = 0;
+    bool hex = false;  // an integer written in hex, which may stand for any 32-bit pattern
     QString text;      // a string, an identifier, or a binary value's tag
     QStringList items; // a set's identifiers
     QByteArray bytes;  // binary data

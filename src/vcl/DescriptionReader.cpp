@@ -159,7 +159,7 @@ private:
             const QMetaEnum enumerator = property.enumerator();
             int number = 0;
             if (value.kind == DescriptionValue::Kind::Integer) {
-                number = checkedInt(value.integer, entry);
+                number = checkedInt(value, entry);
             } else if (value.kind == DescriptionValue::Kind::Identifier && !property.isFlagType()) {
                 bool ok = false;
                 number = enumerator.keyToValue(value.text.toLatin1().constData(), &ok);
@@ -183,11 +183,14 @@ private:
         case QMetaType::Int:
             if (value.kind != DescriptionValue::Kind::Integer)
                 return wrong();
-            return QVariant(checkedInt(value.integer, entry));
+            return QVariant(checkedInt(value, entry));
         case QMetaType::UInt:
-            if (value.kind != DescriptionValue::Kind::Integer || value.integer < 0 ||
-                value.integer > UINT_MAX)
+            if (value.kind != DescriptionValue::Kind::Integer)
                 return wrong();
+            if (value.integer < 0 || value.integer > UINT_MAX)
+                fail(entry.line, QStringLiteral("%1 is out of range for property '%2'")
+                                     .arg(value.integer)
+                                     .arg(entry.name));
             return QVariant(uint(value.integer));
         case QMetaType::Bool:
             if (value.kind == DescriptionValue::Kind::Identifier && value.text == u"true")
@@ -212,17 +215,17 @@ private:
         return wrong();
     }
 
-    int checkedInt(qint64 number, const DescriptionEntry& entry)
+    int checkedInt(const DescriptionValue& value, const DescriptionEntry& entry)
     {
-        if (number < INT_MIN || number > INT_MAX) {
-            // Colours and other 32-bit patterns may be written as unsigned hex.
-            if (number >= 0 && number <= qint64(UINT_MAX))
-                return int(quint32(number));
-            fail(
-                entry.line,
-                QStringLiteral("%1 is out of range for property '%2'").arg(number).arg(entry.name));
-        }
-        return int(number);
+        const qint64 number = value.integer;
+        if (number >= INT_MIN && number <= INT_MAX)
+            return int(number);
+        // Colours and other 32-bit patterns may be written as unsigned hex.
+        if (value.hex && number >= 0 && number <= qint64(UINT_MAX))
+            return int(quint32(number));
+        fail(entry.line, QStringLiteral("%1 is out of range for property '%2'")
+                             .arg(number)
+                             .arg(entry.name));
     }
 
     void attachHandler(TComponent* component, const DescriptionEntry& entry)
