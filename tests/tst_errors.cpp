@@ -1,0 +1,177 @@
+// Errors that escape an event handler: the box that reports them, and the program carrying on.
+
+#include "support/MessageBoxProbe.h"
+#include "support/ProgramFixture.h"
+
+#include "Unit1.h"
+#include "vcl/Application.h"
+#include "vcl/FormWindow.h"
+#include "vcl/TimerService.h"
+
+#include <QTest>
+#include <QWindow>
+
+using namespace Vcl;
+
+namespace {
+
+// The window system with every timer taken.
+class NoTimersLeft : public TimerService
+{
+public:
+    bool Start(TimerClient*, unsigned) override { return false; }
+    void Stop(TimerClient*) override {}
+};
+
+} // namespace
+
+class ErrorsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void errorBoxText_data();
+    void errorBoxText();
+    void showExceptionBox_data();
+    void showExceptionBox();
+    void handlerErrorLeavesProgramRunning_data();
+    void handlerErrorLeavesProgramRunning();
+
+private:
+    NoTimersLeft m_noTimers;
+    TimerService* m_timers = nullptr;
+};
+
+void ErrorsTest::init()
+{
+    ProgramFixture::create();
+}
+
+void ErrorsTest::cleanup()
+{
+    if (m_timers) {
+        TimerService::Install(m_timers);
+        m_timers = nullptr;
+    }
+    ProgramFixture::destroy();
+}
+
+void ErrorsTest::errorBoxText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("letter") << "Not enough timers available"
+                            << "Not enough timers available.";
+    QTest::newRow("Cyrillic letter") << "Ошибка"
+                                     << "Ошибка.";
+    QTest::newRow("digit") << "Code 3"
+                           << "Code 3.";
+    QTest::newRow("slash, just above the full stop") << "a/b"
+                                                     << "a/b.";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("exclamation mark") << "Done!"
+                                      << "Done!";
+    QTest::newRow("closing parenthesis") << "x)"
+                                         << "x)";
+    QTest::newRow("comma") << "a,"
+                           << "a,";
+    QTest::newRow("hyphen, just below the full stop") << "a-"
+                                                      << "a-";
+    QTest::newRow("trailing space") << "text "
+                                    << "text ";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("ends in a line break") << "two\nlines\n"
+                                          << "two\nlines\n";
+}
+
+void ErrorsTest::errorBoxText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(TApplication::ErrorBoxText(message), shown);
+}
+
+void ErrorsTest::showExceptionBox_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("full stop added") << "Not enough timers available"
+                                     << "Not enough timers available.";
+    QTest::newRow("kept as it is") << "Done!"
+                                   << "Done!";
+}
+
+void ErrorsTest::showExceptionBox()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+
+    QVERIFY(ProgramFixture::showMainForm());
+    MessageBoxProbe probe;
+    probe.start();
+    Application->ShowException({QStringLiteral("EOutOfResources"), message});
+    QVERIFY(probe.seen());
+    QCOMPARE(probe.title(), ProgramFixture::title());
+    QCOMPARE(probe.text(), shown);
+    QCOMPARE(probe.icon(), QMessageBox::Critical);
+    QVERIFY(probe.hadOkButton());
+    // The window that was active before gets the input back.
+    QTRY_VERIFY(Form1->window()->isActiveWindow());
+}
+
+void ErrorsTest::handlerErrorLeavesProgramRunning_data()
+{
+    // How the player moves the period bar: its OnChange sets the timer's period, which needs a
+    // timer of the window system.
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Right key on ScrollBar3") << true;
+    QTest::newRow("ScrollBar3 moved by the program") << false;
+}
+
+void ErrorsTest::handlerErrorLeavesProgramRunning()
+{
+    QFETCH(bool, byKey);
+
+    QVERIFY(ProgramFixture::showMainForm());
+    Form1->ScrollBar3->SetFocus();
+    QTRY_VERIFY(Form1->ScrollBar3->Focused());
+    m_timers = TimerService::Install(&m_noTimers);
+
+    MessageBoxProbe probe;
+    probe.start();
+    if (byKey)
+        QTest::keyClick(Form1->window()->windowHandle(), Qt::Key_Right);
+    else
+        Form1->ScrollBar3->setPosition(2);
+    QVERIFY(probe.seen());
+    QCOMPARE(probe.title(), ProgramFixture::title());
+    QCOMPARE(probe.text(), QStringLiteral("Not enough timers available."));
+    QCOMPARE(probe.icon(), QMessageBox::Critical);
+    QVERIFY(probe.hadOkButton());
+
+    // Only that event was abandoned: the bar moved and the period was stored.
+    QCOMPARE(Form1->ScrollBar3->Position(), 2);
+    QCOMPARE(Form1->Timer1->Interval(), 2u);
+    QVERIFY(!Application->Terminated());
+    QVERIFY(Form1->window()->isVisible());
+
+    // With timers to be had again, the next events are handled as ever.
+    TimerService::Install(m_timers);
+    m_timers = nullptr;
+    QTRY_VERIFY(Form1->ScrollBar3->Focused());
+    QTest::keyClick(Form1->window()->windowHandle(), Qt::Key_Right);
+    QCOMPARE(Form1->ScrollBar3->Position(), 3);
+    QCOMPARE(Form1->Timer1->Interval(), 3u);
+    QVERIFY(Form1->Timer1->Armed());
+    StepX = 4;
+    QTRY_VERIFY(Form1->Shape1->Left() > 1);
+}
+
+QTEST_MAIN(ErrorsTest)
+#include "tst_errors.moc"

@@ -1,0 +1,653 @@
+// The main window as the player meets it: its state at start-up, how its controls follow the
+// window's size, the keyboard, and the menu with the two windows it opens.
+
+#include "support/ProgramFixture.h"
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "vcl/Application.h"
+#include "vcl/FormWindow.h"
+
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+using namespace Vcl;
+
+namespace {
+
+// Form1 that notes every call of its OnResize handler. It keeps TForm1's meta-object, so its
+// description is read and its handlers are attached exactly as for TForm1; the note is taken
+// where the handler is called through the meta-object.
+class ResizeNotingForm1 : public TForm1
+{
+public:
+    explicit ResizeNotingForm1(TComponent* owner) : TForm1(owner) {}
+
+    struct Call
+    {
+        bool loading;
+        bool handleAllocated;
+    };
+    QList<Call> calls;
+
+    int qt_metacall(QMetaObject::Call call, int id, void** args) override
+    {
+        if (call == QMetaObject::InvokeMetaMethod &&
+            metaObject()->method(id).name() == "FormResize")
+            calls.append({Loading(), HandleAllocated()});
+        return TForm1::qt_metacall(call, id, args);
+    }
+};
+
+// Notes where the ball stands when the watched widget is painted for the first time.
+class FirstPaintWatcher : public QObject
+{
+public:
+    bool painted = false;
+    QPoint ballAt;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            ballAt = QPoint(Form1->Shape1->Left(), Form1->Shape1->Top());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QPoint ballAt()
+{
+    return QPoint(Form1->Shape1->Left(), Form1->Shape1->Top());
+}
+
+QRect bounds(const TControl* control)
+{
+    return QRect(control->Left(), control->Top(), control->Width(), control->Height());
+}
+
+TWinControl* control(const QString& name)
+{
+    return qobject_cast<TWinControl*>(Form1->FindComponent(name));
+}
+
+// A key as the window system delivers it: to the window, on to its focus widget, unless a
+// modal window blocks it.
+void pressKey(TForm* form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(form->window()->windowHandle(), Qt::Key(key), modifiers);
+}
+
+void clickScrollBarPart(TScrollBar* bar, QStyle::SubControl part)
+{
+    auto* widget = static_cast<QScrollBar*>(bar->widget());
+    QStyleOptionSlider option;
+    option.initFrom(widget);
+    option.orientation = widget->orientation();
+    option.minimum = widget->minimum();
+    option.maximum = widget->maximum();
+    option.sliderPosition = widget->sliderPosition();
+    option.sliderValue = widget->value();
+    option.singleStep = widget->singleStep();
+    option.pageStep = widget->pageStep();
+    option.upsideDown = widget->invertedAppearance();
+    if (widget->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    const QRect rect = widget->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, widget);
+    QVERIFY2(!rect.isEmpty(), "scroll bar part not found");
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
+// Design bounds from the window description.
+constexpr QRect panel1(0, 0, 361, 296);
+constexpr QRect button1(0, 303, 129, 49);
+constexpr QRect button2(144, 303, 129, 49);
+constexpr QRect scrollBar1(377, 72, 161, 25);
+constexpr QRect scrollBar2(377, 120, 161, 25);
+constexpr QRect scrollBar3(377, 168, 161, 25);
+// The labels size themselves to their text in the font at hand; only their places are fixed.
+constexpr QPoint label1(368, 56);
+constexpr QPoint label2(368, 104);
+constexpr QPoint label3(368, 152);
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUpState();
+    void ballPlacedBeforeFirstPaint();
+    void periodBarAtStart_data();
+    void periodBarAtStart();
+
+    void layoutFollowsClientSize_data();
+    void layoutFollowsClientSize();
+    void boundsAreTheOuterFrame();
+    void moveFiresNoResize_data();
+    void moveFiresNoResize();
+
+    void tabCycle_data();
+    void tabCycle();
+    void keysOnFocusedControl_data();
+    void keysOnFocusedControl();
+    void scrollBarKeysSetSteps_data();
+    void scrollBarKeysSetSteps();
+    void buttonsStartAndStopTheBall();
+
+    void quitting_data();
+    void quitting();
+    void menuOpensWindowModally_data();
+    void menuOpensWindowModally();
+    void modalWindowBlocksMainWindowWhileBallMoves_data();
+    void modalWindowBlocksMainWindowWhileBallMoves();
+
+private:
+    QSize m_firstClient;
+};
+
+void MainWindowTest::init()
+{
+    ProgramFixture::create();
+    m_firstClient = QSize(Form1->ClientWidth(), Form1->ClientHeight());
+}
+
+void MainWindowTest::cleanup()
+{
+    ProgramFixture::destroy();
+}
+
+void MainWindowTest::startUpState()
+{
+    // A program of our own, watched while main()'s sequence runs.
+    ProgramFixture::destroy();
+    ProgramFixture::createApplication();
+    // Any OnChange of the step bars during creation would overwrite these.
+    StepX = 42;
+    StepY = 43;
+    ResizeNotingForm1* form = nullptr;
+    Application->CreateForm(form);
+    Form1 = form;
+    QCOMPARE(form->calls.size(), 1);
+    QVERIFY2(!form->calls[0].loading, "OnResize while the description was being read");
+    QVERIFY(form->calls[0].handleAllocated);
+    Application->CreateForm(AboutBox);
+    Application->CreateForm(Form3);
+    QCOMPARE(form->calls.size(), 1);
+
+    QCOMPARE(Application->MainForm(), form);
+    QCOMPARE(StepX, 42);
+    QCOMPARE(StepY, 43);
+    QVERIFY(form->Timer1->Enabled());
+    QCOMPARE(form->Timer1->Interval(), 1000u);
+    QCOMPARE(form->ScrollBar1->Position(), 0);
+    QCOMPARE(form->ScrollBar2->Position(), 0);
+    QCOMPARE(form->ScrollBar3->Position(), 1);
+    QCOMPARE(ballAt(), QPoint(1, 1));
+    QCOMPARE(form->Shape1->Brush()->Color(), clYellow);
+    QVERIFY(!form->window()->isVisible());
+    QVERIFY(!AboutBox->window()->isVisible());
+    QVERIFY(!Form3->window()->isVisible());
+}
+
+void MainWindowTest::ballPlacedBeforeFirstPaint()
+{
+    FirstPaintWatcher watcher;
+    Form1->Panel1->widget()->installEventFilter(&watcher);
+    QVERIFY(ProgramFixture::showMainForm());
+    QTRY_VERIFY(watcher.painted);
+    QCOMPARE(watcher.ballAt, QPoint(1, 1));
+}
+
+void MainWindowTest::periodBarAtStart_data()
+{
+    // A press of each column, on the keyboard (keys) or with the mouse (parts of the bar).
+    QTest::addColumn<bool>("mouse");
+    QTest::addColumn<int>("towardsMin");
+    QTest::addColumn<int>("up");
+    QTest::addColumn<int>("upPosition");
+    QTest::addColumn<int>("back");
+
+    QTest::newRow("Left, Right, Left")
+        << false << int(Qt::Key_Left) << int(Qt::Key_Right) << 2 << int(Qt::Key_Left);
+    QTest::newRow("Up, Down, Up") << false << int(Qt::Key_Up) << int(Qt::Key_Down) << 2
+                                  << int(Qt::Key_Up);
+    QTest::newRow("Home, Page Down, Page Up")
+        << false << int(Qt::Key_Home) << int(Qt::Key_PageDown) << 6 << int(Qt::Key_PageUp);
+    QTest::newRow("Page Up, End, Home")
+        << false << int(Qt::Key_PageUp) << int(Qt::Key_End) << 100 << int(Qt::Key_Home);
+    QTest::newRow("arrow buttons")
+        << true << int(QStyle::SC_ScrollBarSubLine) << int(QStyle::SC_ScrollBarAddLine) << 2
+        << int(QStyle::SC_ScrollBarSubLine);
+    QTest::newRow("left arrow, then the trough")
+        << true << int(QStyle::SC_ScrollBarSubLine) << int(QStyle::SC_ScrollBarAddPage) << 6
+        << int(QStyle::SC_ScrollBarSubPage);
+}
+
+void MainWindowTest::periodBarAtStart()
+{
+    QFETCH(bool, mouse);
+    QFETCH(int, towardsMin);
+    QFETCH(int, up);
+    QFETCH(int, upPosition);
+    QFETCH(int, back);
+
+    TScrollBar* bar = Form1->ScrollBar3;
+    QVERIFY(ProgramFixture::showMainForm());
+    bar->SetFocus();
+    QTRY_VERIFY(bar->Focused());
+    const auto press = [&](int what) {
+        if (mouse)
+            clickScrollBarPart(bar, QStyle::SubControl(what));
+        else
+            pressKey(Form1, what);
+    };
+
+    press(towardsMin);
+    QCOMPARE(bar->Position(), 1);
+    QCOMPARE(Form1->Timer1->Interval(), 1000u);
+    press(up);
+    QCOMPARE(bar->Position(), upPosition);
+    QCOMPARE(Form1->Timer1->Interval(), unsigned(upPosition));
+    press(back);
+    QCOMPARE(bar->Position(), 1);
+    QCOMPARE(Form1->Timer1->Interval(), 1u);
+}
+
+void MainWindowTest::layoutFollowsClientSize_data()
+{
+    // The size of the area below the menu bar, against the reach of the controls that decides
+    // the window's own scroll bars: across, the right edge of the labels and buttons; down, the
+    // bottom of the labels and scroll bars (ScrollBar3, 193).
+    QTest::addColumn<QSize>("beyondReach");
+    QTest::addColumn<bool>("bySetBounds");
+    QTest::addColumn<bool>("horizontalBar");
+    QTest::addColumn<bool>("verticalBar");
+
+    QTest::newRow("larger") << QSize(220, 350) << false << false << false;
+    QTest::newRow("larger, by SetBounds") << QSize(210, 300) << true << false << false;
+    QTest::newRow("smaller, all in reach") << QSize(20, 100) << false << false << false;
+    QTest::newRow("smaller, by SetBounds") << QSize(10, 60) << true << false << false;
+    QTest::newRow("as wide as the reach") << QSize(0, 200) << false << false << false;
+    QTest::newRow("one narrower than the reach") << QSize(-1, 200) << false << true << false;
+    QTest::newRow("as high as the reach") << QSize(76, 0) << false << false << false;
+    QTest::newRow("one lower than the reach") << QSize(76, -1) << false << false << true;
+    QTest::newRow("both short") << QSize(-60, -25) << false << true << true;
+    QTest::newRow("vertical bar takes the width") << QSize(6, -25) << false << true << true;
+    QTest::newRow("horizontal bar takes the height") << QSize(-10, 6) << false << true << true;
+    QTest::newRow("horizontal bar, by SetBounds") << QSize(-30, 150) << true << true << false;
+}
+
+void MainWindowTest::layoutFollowsClientSize()
+{
+    QFETCH(QSize, beyondReach);
+    QFETCH(bool, bySetBounds);
+    QFETCH(bool, horizontalBar);
+    QFETCH(bool, verticalBar);
+
+    // At the first client size everything stands where the description puts it.
+    QCOMPARE(bounds(Form1->Panel1), panel1);
+    QCOMPARE(bounds(Form1->ScrollBar3), scrollBar3);
+    QCOMPARE(bounds(Form1->Button1), button1);
+    const QRect labels[] = {bounds(Form1->Label1), bounds(Form1->Label2), bounds(Form1->Label3)};
+    QCOMPARE(labels[0].topLeft(), label1);
+    QCOMPARE(labels[1].topLeft(), label2);
+    QCOMPARE(labels[2].topLeft(), label3);
+    int rightmost = button2.right() + 1;
+    for (const QRect& label : labels)
+        rightmost = qMax(rightmost, label.right() + 1);
+    QCOMPARE(Form1->ScrollExtent(), QSize(rightmost, scrollBar3.bottom() + 1));
+
+    QVERIFY(ProgramFixture::showMainForm());
+    QVERIFY(!Form1->HorzScrollBarVisible());
+    QVERIFY(!Form1->VertScrollBarVisible());
+    FormWindow* window = Form1->window();
+    const int menuHeight = window->menuBarHeight();
+    const QSize available = Form1->ScrollExtent() + beyondReach;
+    const QSize target = available + QSize(0, menuHeight);
+    Form1->Shape1->SetBounds(50, 50, 33, 33);
+    if (bySetBounds) {
+        const QRect frame = window->frameGeometry();
+        const QSize outer = target + frame.size() - window->size();
+        Form1->SetBounds(frame.x(), frame.y(), outer.width(), outer.height());
+    } else {
+        window->resize(target);
+    }
+    QTRY_COMPARE(window->size(), target);
+    QCOMPARE(window->menuBarHeight(), menuHeight);
+
+    QCOMPARE(Form1->HorzScrollBarVisible(), horizontalBar);
+    QCOMPARE(Form1->VertScrollBarVisible(), verticalBar);
+    // Each bar takes its room from the client area.
+    const int barHeight = horizontalBar ? window->horizontalBar()->height() : 0;
+    const int barWidth = verticalBar ? window->verticalBar()->width() : 0;
+    QVERIFY(!horizontalBar || barHeight > 0);
+    QVERIFY(!verticalBar || barWidth > 0);
+    QCOMPARE(QSize(Form1->ClientWidth(), Form1->ClientHeight()),
+             available - QSize(barWidth, barHeight));
+
+    const int dx = Form1->ClientWidth() - m_firstClient.width();
+    const int dy = Form1->ClientHeight() - m_firstClient.height();
+    QCOMPARE(bounds(Form1->Panel1), panel1.adjusted(0, 0, dx, dy));
+    QCOMPARE(bounds(Form1->ScrollBar1), scrollBar1.translated(dx, 0));
+    QCOMPARE(bounds(Form1->ScrollBar2), scrollBar2.translated(dx, 0));
+    QCOMPARE(bounds(Form1->ScrollBar3), scrollBar3.translated(dx, 0));
+    QCOMPARE(bounds(Form1->Button1), button1.translated(0, dy));
+    QCOMPARE(bounds(Form1->Button2), button2.translated(0, dy));
+    QCOMPARE(bounds(Form1->Label1), labels[0]);
+    QCOMPARE(bounds(Form1->Label2), labels[1]);
+    QCOMPARE(bounds(Form1->Label3), labels[2]);
+    // OnResize came after the layout.
+    QCOMPARE(ballAt(), QPoint(1, 1));
+}
+
+void MainWindowTest::boundsAreTheOuterFrame()
+{
+    QVERIFY(ProgramFixture::showMainForm());
+    FormWindow* window = Form1->window();
+    const QSize client(Form1->ClientWidth(), Form1->ClientHeight());
+    QCOMPARE(bounds(Form1), window->frameGeometry());
+    // Giving the window the bounds it reports leaves it as it is.
+    Form1->Shape1->SetBounds(50, 50, 33, 33);
+    Form1->SetBounds(Form1->Left(), Form1->Top(), Form1->Width(), Form1->Height());
+    QTest::qWait(20);
+    QCOMPARE(QSize(Form1->ClientWidth(), Form1->ClientHeight()), client);
+    QCOMPARE(ballAt(), QPoint(50, 50));
+}
+
+void MainWindowTest::moveFiresNoResize_data()
+{
+    QTest::addColumn<bool>("bySetBounds");
+    QTest::newRow("window moved") << false;
+    QTest::newRow("SetBounds with the same size") << true;
+}
+
+void MainWindowTest::moveFiresNoResize()
+{
+    QFETCH(bool, bySetBounds);
+
+    QVERIFY(ProgramFixture::showMainForm());
+    FormWindow* window = Form1->window();
+    Form1->Shape1->SetBounds(50, 50, 33, 33);
+    const QSize client(Form1->ClientWidth(), Form1->ClientHeight());
+    const QRect from = window->frameGeometry();
+    const QRect to = from.translated(37, 23);
+    if (bySetBounds)
+        Form1->SetBounds(to.x(), to.y(), to.width(), to.height());
+    else
+        window->move(window->pos() + QPoint(37, 23));
+    QTRY_COMPARE(window->frameGeometry(), to);
+    QCOMPARE(bounds(Form1), to);
+    QCOMPARE(QSize(Form1->ClientWidth(), Form1->ClientHeight()), client);
+    QCOMPARE(ballAt(), QPoint(50, 50));
+}
+
+void MainWindowTest::tabCycle_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("Tab") << int(Qt::NoModifier)
+                         << QStringList{"Button2",    "ScrollBar1", "ScrollBar2",
+                                        "ScrollBar3", "Button1",    "Button2"};
+    QTest::newRow("Shift+Tab") << int(Qt::ShiftModifier)
+                               << QStringList{"ScrollBar3", "ScrollBar2", "ScrollBar1",
+                                              "Button2",    "Button1",    "ScrollBar3"};
+}
+
+void MainWindowTest::tabCycle()
+{
+    QFETCH(int, modifiers);
+    QFETCH(QStringList, order);
+
+    QVERIFY(ProgramFixture::showMainForm());
+    QTRY_VERIFY(Form1->Button1->Focused());
+    for (const QString& name : std::as_const(order)) {
+        pressKey(Form1, Qt::Key_Tab, Qt::KeyboardModifiers(modifiers));
+        QVERIFY2(control(name)->Focused(),
+                 qPrintable(name + QStringLiteral(" expected to have the focus")));
+    }
+}
+
+void MainWindowTest::keysOnFocusedControl_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("timerBefore");
+    QTest::addColumn<bool>("timerAfter");
+
+    QTest::newRow("Enter on стоп") << "Button2" << int(Qt::Key_Return) << true << false;
+    QTest::newRow("keypad Enter on стоп") << "Button2" << int(Qt::Key_Enter) << true << false;
+    QTest::newRow("Space on стоп") << "Button2" << int(Qt::Key_Space) << true << false;
+    QTest::newRow("Enter on пуск") << "Button1" << int(Qt::Key_Return) << false << true;
+    QTest::newRow("Space on пуск") << "Button1" << int(Qt::Key_Space) << false << true;
+    QTest::newRow("Enter on ScrollBar1, running")
+        << "ScrollBar1" << int(Qt::Key_Return) << true << true;
+    QTest::newRow("Enter on ScrollBar2, stopped")
+        << "ScrollBar2" << int(Qt::Key_Return) << false << false;
+    QTest::newRow("Enter on ScrollBar3, stopped")
+        << "ScrollBar3" << int(Qt::Key_Return) << false << false;
+}
+
+void MainWindowTest::keysOnFocusedControl()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, timerBefore);
+    QFETCH(bool, timerAfter);
+
+    QVERIFY(ProgramFixture::showMainForm());
+    Form1->Timer1->setEnabled(timerBefore);
+    TWinControl* target = control(focus);
+    target->SetFocus();
+    QTRY_VERIFY(target->Focused());
+    pressKey(Form1, key);
+    QCOMPARE(Form1->Timer1->Enabled(), timerAfter);
+    QVERIFY(target->Focused());
+    QCOMPARE(Form1->ScrollBar1->Position(), 0);
+    QCOMPARE(Form1->ScrollBar2->Position(), 0);
+    QCOMPARE(Form1->ScrollBar3->Position(), 1);
+    QCOMPARE(Form1->Timer1->Interval(), 1000u);
+    QCOMPARE(QPoint(StepX, StepY), QPoint(0, 0));
+    QVERIFY(!Application->Terminated());
+}
+
+void MainWindowTest::scrollBarKeysSetSteps_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QPoint>("steps");
+    QTest::addColumn<unsigned>("interval");
+
+    QTest::newRow("ScrollBar1: Right twice")
+        << "ScrollBar1" << QList<int>{Qt::Key_Right, Qt::Key_Right} << QPoint(2, 0) << 1000u;
+    QTest::newRow("ScrollBar1: End, Left")
+        << "ScrollBar1" << QList<int>{Qt::Key_End, Qt::Key_Left} << QPoint(99, 0) << 1000u;
+    QTest::newRow("ScrollBar2: Down, Page Down")
+        << "ScrollBar2" << QList<int>{Qt::Key_Down, Qt::Key_PageDown} << QPoint(0, 2) << 1000u;
+    QTest::newRow("ScrollBar2: End, Home")
+        << "ScrollBar2" << QList<int>{Qt::Key_End, Qt::Key_Home} << QPoint(0, 0) << 1000u;
+    QTest::newRow("ScrollBar3: Page Down twice")
+        << "ScrollBar3" << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown} << QPoint(0, 0) << 11u;
+    QTest::newRow("ScrollBar3: End")
+        << "ScrollBar3" << QList<int>{Qt::Key_End} << QPoint(0, 0) << 100u;
+}
+
+void MainWindowTest::scrollBarKeysSetSteps()
+{
+    QFETCH(QString, bar);
+    QFETCH(QList<int>, keys);
+    QFETCH(QPoint, steps);
+    QFETCH(unsigned, interval);
+
+    QVERIFY(ProgramFixture::showMainForm());
+    Form1->Timer1->setEnabled(false);
+    // Sentinels: a bar that is not touched must not set its step.
+    StepX = -7;
+    StepY = -7;
+    TWinControl* target = control(bar);
+    target->SetFocus();
+    QTRY_VERIFY(target->Focused());
+    for (int key : std::as_const(keys))
+        pressKey(Form1, key);
+    QCOMPARE(StepX, bar == QLatin1String("ScrollBar1") ? steps.x() : -7);
+    QCOMPARE(StepY, bar == QLatin1String("ScrollBar2") ? steps.y() : -7);
+    QCOMPARE(Form1->Timer1->Interval(), interval);
+}
+
+void MainWindowTest::buttonsStartAndStopTheBall()
+{
+    QVERIFY(ProgramFixture::showMainForm());
+    Form1->ScrollBar3->setPosition(5);
+    Form1->ScrollBar1->setPosition(2);
+    QCOMPARE(Form1->Timer1->Interval(), 5u);
+
+    QTest::mouseClick(Form1->Button2->widget(), Qt::LeftButton);
+    QVERIFY(!Form1->Timer1->Enabled());
+    const QPoint stopped = ballAt();
+    QTest::qWait(100);
+    QCOMPARE(ballAt(), stopped);
+
+    QTest::mouseClick(Form1->Button1->widget(), Qt::LeftButton);
+    QVERIFY(Form1->Timer1->Enabled());
+    QTRY_VERIFY(ballAt().x() > stopped.x());
+    QCOMPARE(ballAt().y(), stopped.y());
+}
+
+void MainWindowTest::quitting_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("N1 clicked") << "N1";
+    QTest::newRow("Выход on the menu bar") << "menu bar";
+    QTest::newRow("main window closed") << "close";
+}
+
+void MainWindowTest::quitting()
+{
+    QFETCH(QString, how);
+
+    QTimer action;
+    action.setSingleShot(true);
+    connect(&action, &QTimer::timeout, this, [&] {
+        if (how == QLatin1String("N1")) {
+            Form1->N1->Click();
+        } else if (how == QLatin1String("menu bar")) {
+            QMenuBar* bar = Form1->window()->menuBar();
+            QAction* exit = bar->actions().value(0);
+            if (exit && exit->text() == QStringLiteral("Выход"))
+                QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                                  bar->actionGeometry(exit).center());
+        } else {
+            Form1->window()->close();
+        }
+    });
+    action.start(50);
+    // Should the program not end, this ends the loop to let the test fail.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+    watchdog.start(5000);
+
+    Application->Run();
+    QVERIFY(watchdog.isActive());
+    QVERIFY(Application->Terminated());
+}
+
+void MainWindowTest::menuOpensWindowModally_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("N2") << 1 << "О  программе"
+                        << "AboutBox";
+    QTest::newRow("N3") << 2 << "Правила"
+                        << "Form3";
+}
+
+void MainWindowTest::menuOpensWindowModally()
+{
+    QFETCH(int, item);
+    QFETCH(QString, caption);
+    QFETCH(QString, window);
+    TForm* opened = window == QLatin1String("AboutBox") ? static_cast<TForm*>(AboutBox) : Form3;
+
+    QVERIFY(ProgramFixture::showMainForm());
+    QMenuBar* bar = Form1->window()->menuBar();
+    QAction* action = bar->actions().value(item);
+    QVERIFY(action);
+    QCOMPARE(action->text(), caption);
+
+    bool wasModal = false;
+    bool wasVisible = false;
+    QWidget* modalWidget = nullptr;
+    QTimer::singleShot(50, this, [&] {
+        wasModal = opened->Modal();
+        wasVisible = opened->window()->isVisible();
+        modalWidget = QApplication::activeModalWidget();
+        opened->Close();
+    });
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(action).center());
+    QVERIFY(wasModal);
+    QVERIFY(wasVisible);
+    QCOMPARE(modalWidget, opened->window());
+    QVERIFY(!opened->Modal());
+    QVERIFY(!opened->window()->isVisible());
+    QVERIFY(Form1->window()->isVisible());
+    QVERIFY(!Application->Terminated());
+}
+
+void MainWindowTest::modalWindowBlocksMainWindowWhileBallMoves_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("AboutBox") << "AboutBox";
+    QTest::newRow("Form3") << "Form3";
+}
+
+void MainWindowTest::modalWindowBlocksMainWindowWhileBallMoves()
+{
+    QFETCH(QString, window);
+    TForm* modal = window == QLatin1String("AboutBox") ? static_cast<TForm*>(AboutBox) : Form3;
+
+    QVERIFY(ProgramFixture::showMainForm());
+    Form1->Button2->SetFocus();
+    QTRY_VERIFY(Form1->Button2->Focused());
+    StepX = 2;
+    Form1->Timer1->setInterval(5);
+
+    QWidget* modalWidget = nullptr;
+    bool ballMoved = false;
+    bool timerAfterSpace = false;
+    QTimer::singleShot(0, this, [&] {
+        modalWidget = QApplication::activeModalWidget();
+        const int left = Form1->Shape1->Left();
+        ballMoved = QTest::qWaitFor([&] { return Form1->Shape1->Left() != left; }, 3000);
+        // Space would press стоп, were the main window taking input.
+        pressKey(Form1, Qt::Key_Space);
+        timerAfterSpace = Form1->Timer1->Enabled();
+        modal->Close();
+    });
+    const int result = modal->ShowModal();
+
+    QCOMPARE(result, int(mrCancel));
+    QCOMPARE(modalWidget, modal->window());
+    QVERIFY2(ballMoved, "the timer stopped while the modal window was open");
+    QVERIFY2(timerAfterSpace, "the main window took a key while the modal window was open");
+    QVERIFY(!modal->window()->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+    // Afterwards the main window takes keys again.
+    QTRY_VERIFY(Form1->window()->isActiveWindow());
+    pressKey(Form1, Qt::Key_Space);
+    QVERIFY(!Form1->Timer1->Enabled());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,134 @@
+// The program's outer frame: what RunProgram returns, and the box it shows when the start-up
+// sequence fails.
+
+#include "support/MessageBoxProbe.h"
+#include "support/ProgramFixture.h"
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "vcl/Application.h"
+#include "vcl/TimerService.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <stdexcept>
+
+using namespace Vcl;
+
+namespace {
+
+class NoTimersLeft : public TimerService
+{
+public:
+    bool Start(TimerClient*, unsigned) override { return false; }
+    void Stop(TimerClient*) override {}
+};
+
+// main()'s sequence, with the menu's Выход chosen once the loop runs. Should the program not
+// end, the loop is ended from outside and endedFromOutside says so.
+void startAndQuit(bool& endedFromOutside)
+{
+    QTimer::singleShot(5000, qApp, [&] {
+        endedFromOutside = true;
+        QCoreApplication::exit(1);
+    });
+    Application->Initialize();
+    Application->setTitle(ProgramFixture::title());
+    Application->CreateForm(Form1);
+    Application->CreateForm(AboutBox);
+    Application->CreateForm(Form3);
+    QTimer::singleShot(0, Form1->N1, [] { Form1->N1->Click(); });
+    Application->Run();
+}
+
+} // namespace
+
+// RunProgram makes the Qt application itself, so this test runs without one of its own.
+class RunProgramTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exitCode_data();
+    void exitCode();
+};
+
+void RunProgramTest::exitCode_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("boxText");
+
+    QTest::newRow("started and quit") << "" << 0 << "";
+    QTest::newRow("out of resources")
+        << "EOutOfResources" << 1 << "EOutOfResources: Not enough timers available";
+    QTest::newRow("invalid operation after the windows")
+        << "EInvalidOperation" << 1 << "EInvalidOperation: Cannot make a visible window modal";
+    QTest::newRow("standard library error")
+        << "std::runtime_error" << 1 << "std::runtime_error: disk on fire";
+    QTest::newRow("no timer for the main window") << "no timers" << 1 << "";
+}
+
+void RunProgramTest::exitCode()
+{
+    QFETCH(QString, failure);
+    QFETCH(int, code);
+    QFETCH(QString, boxText);
+
+    static char name[] = "tst_runprogram";
+    static char* argv[] = {name, nullptr};
+    static int argc = 1;
+
+    NoTimersLeft noTimers;
+    TimerService* timers = nullptr;
+    // Made before the Qt application, started once there is one, read after it has gone.
+    MessageBoxProbe probe;
+    bool endedFromOutside = false;
+
+    const auto startUp = [&] {
+        probe.start();
+        if (failure.isEmpty()) {
+            startAndQuit(endedFromOutside);
+        } else if (failure == QLatin1String("EOutOfResources")) {
+            throw EOutOfResources(QStringLiteral("Not enough timers available"));
+        } else if (failure == QLatin1String("EInvalidOperation")) {
+            Application->CreateForm(Form1);
+            Application->CreateForm(AboutBox);
+            AboutBox->Show();
+            AboutBox->ShowModal();
+        } else if (failure == QLatin1String("std::runtime_error")) {
+            throw std::runtime_error("disk on fire");
+        } else {
+            timers = TimerService::Install(&noTimers);
+            Application->CreateForm(Form1);
+        }
+    };
+    const int result = RunProgram(argc, argv, startUp);
+    const bool windowsGone = !Application;
+    if (timers)
+        TimerService::Install(timers);
+    Form1 = nullptr;
+    AboutBox = nullptr;
+    Form3 = nullptr;
+
+    QVERIFY(!endedFromOutside);
+    QCOMPARE(result, code);
+    QVERIFY(windowsGone);
+    QCOMPARE(probe.seen(), code != 0);
+    if (code == 0)
+        return;
+    QCOMPARE(probe.title(), QStringLiteral("Application Error"));
+    QCOMPARE(probe.icon(), QMessageBox::Critical);
+    QVERIFY(probe.hadOkButton());
+    if (boxText.isEmpty())
+        QVERIFY2(probe.text().contains(QStringLiteral("Not enough timers available")),
+                 qPrintable(probe.text()));
+    else
+        QCOMPARE(probe.text(), boxText);
+}
+
+QTEST_APPLESS_MAIN(RunProgramTest)
+#include "tst_runprogram.moc"
