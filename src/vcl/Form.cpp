@@ -241,24 +241,24 @@ void TForm::HandleNeeded()
     windowGeometryChanged();
 }
 
+QPoint TForm::firstPlace(QSize outer) const
+{
+    if (m_position == poDesigned || m_position == poDefault)
+        return QPoint(Left(), Top());
+    // Centred on the primary screen, never above or left of it.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return QPoint(qMax(0, screen.x() + (screen.width() - outer.width()) / 2),
+                  qMax(0, screen.y() + (screen.height() - outer.height()) / 2));
+}
+
 void TForm::placeOnFirstShow()
 {
-    const QMargins frame = m_frameMargins;
-    const QSize outer = window()->size().grownBy(frame);
-    QPoint topLeft(Left(), Top());
-    if (m_position == poScreenCenter || m_position == poDesktopCenter ||
-        (m_position == poMainFormCenter && !(Application && Application->MainForm()))) {
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        topLeft = QPoint(qMax(0, screen.x() + (screen.width() - outer.width()) / 2),
-                         qMax(0, screen.y() + (screen.height() - outer.height()) / 2));
-    } else if (m_position == poMainFormCenter) {
-        const TForm* main = Application->MainForm();
-        const QRect owner(main->Left(), main->Top(), main->Width(), main->Height());
-        topLeft = owner.center() - QPoint(outer.width() / 2, outer.height() / 2);
-    }
+    const QSize outer = window()->size().grownBy(m_frameMargins);
+    m_intendedFrame = QRect(firstPlace(outer), outer);
+    m_frameSettled = false;
     // Placed by the client area, which the window manager frames around it.
     if (m_position != poDefault)
-        window()->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window()->size()));
+        window()->setGeometry(m_intendedFrame.marginsRemoved(m_frameMargins));
 }
 
 void TForm::setVisible(bool visible)
@@ -290,6 +290,8 @@ void TForm::setVisible(bool visible)
         break;
     }
     m_windowState = wsNormal;
+    // Moves made while the window was still hidden count from now on.
+    windowGeometryChanged();
     if (!window()->isMinimized()) {
         window()->raise();
         window()->activateWindow();
@@ -306,10 +308,37 @@ bool TForm::hasTabStop(const TWinControl* control)
     return false;
 }
 
+void TForm::settleFrame()
+{
+    // A window manager that did not say what frame it would draw shows it now:
+    // give the window the outer rectangle it was meant to have, once.
+    const QMargins actual = window()->windowHandle()->frameMargins();
+    if (actual.isNull())
+        return;
+    m_frameSettled = true;
+    if (actual == m_frameMargins)
+        return;
+    m_frameMargins = actual;
+    QRect outer = m_intendedFrame;
+    if (m_sizeByClient) {
+        outer.setSize(window()->size().grownBy(actual));
+        outer.moveTopLeft(firstPlace(outer.size()));
+    }
+    const QRect inner = outer.marginsRemoved(actual);
+    if (window()->minimumSize() == window()->maximumSize())
+        window()->setFixedSize(inner.size());
+    if (m_position == poDefault)
+        window()->resize(inner.size());
+    else
+        window()->setGeometry(inner);
+}
+
 void TForm::windowGeometryChanged()
 {
     if (!m_handleAllocated)
         return;
+    if (!m_frameSettled && window()->isVisible() && window()->windowHandle())
+        settleFrame();
     const QMargins frame = frameMargins();
     const QPoint topLeft =
         window()->isVisible() ? window()->frameGeometry().topLeft() : QPoint(Left(), Top());

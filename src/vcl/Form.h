@@ -122,7 +122,9 @@ private:
     void showWidget() override {}
     void ColorChanged() override;
     void applyWindowFlags();
+    QPoint firstPlace(QSize outer) const;
     void placeOnFirstShow();
+    void settleFrame();
     QMargins frameMargins() const;
     void layoutClient();
     TButton* findButton(bool (TButton::*role)() const) const;
@@ -146,6 +148,8 @@ private:
     bool m_handleAllocated = false;
     bool m_shownBefore = false;
     QMargins m_frameMargins;
+    QRect m_intendedFrame;
+    bool m_frameSettled = true;
     QEventLoop* m_modalLoop = nullptr;
 };
 
