@@ -1,7 +1,6 @@
 #include "Graphics.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QPalette>
 
 namespace Vcl {
