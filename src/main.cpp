@@ -10,7 +10,7 @@ using namespace Vcl;
 
 int main(int argc, char* argv[])
 {
-    return RunProgram(argc, argv, [] {
+    return RunProgram(argc, argv, {"Zumpel", "io.github.zumpel.Zumpel"}, [] {
         Application->Initialize();
         Application->setTitle(QStringLiteral("Зумпель"));
         Application->CreateForm(Form1);

@@ -92,7 +92,17 @@ void ShowStartupError(const ErrorReport& report)
 
 int RunProgram(int& argc, char** argv, const std::function<void()>& startUp)
 {
+    return RunProgram(argc, argv, ProgramIdentity{}, startUp);
+}
+
+int RunProgram(int& argc, char** argv, const ProgramIdentity& identity,
+               const std::function<void()>& startUp)
+{
     QApplication qtApplication(argc, argv);
+    if (!identity.applicationName.isEmpty())
+        QCoreApplication::setApplicationName(identity.applicationName);
+    if (!identity.desktopFileName.isEmpty())
+        QGuiApplication::setDesktopFileName(identity.desktopFileName);
     auto* application = new TApplication;
     int exitCode = 0;
     try {

@@ -81,6 +81,21 @@ extern TApplication* Application;
 // sequence is shown in an "Application Error" box and gives exit code 1.
 int RunProgram(int& argc, char** argv, const std::function<void()>& startUp);
 
+// How the desktop knows the program. The application name is the class part of
+// every window's WM_CLASS, by which task bars group the windows and find the
+// desktop entry (its StartupWMClass); the desktop file name is that entry's
+// name without ".desktop", the app id on Wayland. Empty ones keep Qt's defaults.
+struct ProgramIdentity
+{
+    QString applicationName;
+    QString desktopFileName;
+};
+
+// RunProgram for a program that tells the desktop who it is before its first
+// window is made.
+int RunProgram(int& argc, char** argv, const ProgramIdentity& identity,
+               const std::function<void()>& startUp);
+
 // The box shown for an error that escaped the start-up sequence.
 void ShowStartupError(const ErrorReport& report);
 
