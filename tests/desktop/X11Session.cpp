@@ -17,16 +17,19 @@ constexpr int kFirstDisplay = 90;
 constexpr int kDisplayTries = 40;
 constexpr int kPollMs = 20;
 
-// Openbox without a session: one desktop, the stock theme, focus on click, and no key
-// bindings, so every key a test sends reaches the program. No "Frame" mouse bindings either:
-// those grab the client area too and swallow the clicks meant for the program.
+// Openbox without a session: one desktop, the stock theme, focus on click, and of the key
+// bindings only Alt+F4, which closes the active window as on any desktop; every other key a
+// test sends reaches the program. No "Frame" mouse bindings either: those grab the client area
+// too and swallow the clicks meant for the program.
 constexpr char kOpenboxConfig[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
   <placement><policy>Smart</policy></placement>
   <theme><name>Clearlooks</name></theme>
   <desktops><number>1</number></desktops>
-  <keyboard></keyboard>
+  <keyboard>
+    <keybind key="A-F4"><action name="Close"/></keybind>
+  </keyboard>
   <mouse>
     <context name="Client">
       <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
@@ -397,6 +400,32 @@ std::optional<X11Session::WindowGeometry> X11Session::windowGeometry(quint64 win
     geometry.frame = QMargins(frame.captured(1).toInt(), frame.captured(3).toInt(),
                               frame.captured(2).toInt(), frame.captured(4).toInt());
     return geometry;
+}
+
+bool X11Session::isViewable(quint64 window) const
+{
+    const CommandResult info =
+        run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowArg(window)}, 2000);
+    return info.ok && info.out.contains("Map State: IsViewable");
+}
+
+QStringList X11Session::windowStates(quint64 window) const
+{
+    const CommandResult result = run(QStringLiteral("xprop"),
+                                     {QStringLiteral("-id"), windowArg(window),
+                                      QStringLiteral("-notype"), QStringLiteral("_NET_WM_STATE")},
+                                     2000);
+    // _NET_WM_STATE = _NET_WM_STATE_A, _NET_WM_STATE_B
+    const QString text = QString::fromUtf8(result.out);
+    const qsizetype equals = text.indexOf(u'=');
+    if (!result.ok || equals < 0) {
+        return {};
+    }
+    QStringList states;
+    for (const QString& state : text.mid(equals + 1).split(u',', Qt::SkipEmptyParts)) {
+        states += state.trimmed().remove(QStringLiteral("_NET_WM_STATE_"));
+    }
+    return states;
 }
 
 QImage X11Session::screenshot() const

@@ -59,6 +59,11 @@ public:
     QString windowTitle(quint64 window) const;
     // Nothing until the window manager has framed the window.
     std::optional<WindowGeometry> windowGeometry(quint64 window) const;
+    // Mapped and not inside an unmapped window: false once the program has hidden it.
+    bool isViewable(quint64 window) const;
+    // The window manager's states of the window without their _NET_WM_STATE_ prefix, e.g.
+    // "MAXIMIZED_VERT", "MODAL".
+    QStringList windowStates(quint64 window) const;
 
     // The whole screen; a null image when grabbing failed.
     QImage screenshot() const;

@@ -1,25 +1,62 @@
-// Starts the real program on a private X desktop and checks what a player sees first: where the
-// window is, the ball waiting in the field's top-left corner, and a clean exit when closed.
+// Installs the program, starts it the way its desktop entry says on a private X desktop, and
+// checks what a player sees first: where the window and its controls are, the ball waiting in
+// the field's top-left corner, the focus on «пуск», how the desktop knows the window, and a clean
+// exit when closed.
 
 #include "ImageProbe.h"
 #include "X11Session.h"
+#include "ZumpelDesktop.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 
+using namespace Zumpel;
+
 namespace {
 
-const QString kTitle = QStringLiteral("Зумпель");
 // Outer frame, window manager decoration included.
-constexpr QRect kOuterFrame(153, 67, 554, 441);
-constexpr QSize kBallSize(33, 33);
-const QColor kBallOutline(0xff, 0x00, 0x00);
-const QColor kBallFill(0xff, 0xff, 0x00);
-// The field (361x296) starts at the client area's top-left, right under the menu bar; this
-// point is inside it for any menu bar up to ~120 px high and far from the ball in its corner.
-constexpr QPoint kInsideField(180, 170);
+constexpr QRect kOuterFrame = kMainFrame;
+const QColor kBallOutline = kRed;
+const QColor kBallFill = kYellow;
+
+// The [Desktop Entry] group of a desktop file: key -> value, localised keys as written.
+QHash<QString, QString> readDesktopEntry(const QString& path)
+{
+    QHash<QString, QString> entry;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return entry;
+    }
+    bool inGroup = false;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.startsWith(u'[')) {
+            inGroup = line.trimmed() == QStringLiteral("[Desktop Entry]");
+        } else if (inGroup && line.contains(u'=') && !line.startsWith(u'#')) {
+            const qsizetype equals = line.indexOf(u'=');
+            entry.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+        }
+    }
+    return entry;
+}
+
+// WM_CLASS(STRING) = "instance", "class"
+QStringList windowClass(const X11Session& session, quint64 window)
+{
+    const auto result =
+        session.run(QStringLiteral("xprop"),
+                    {QStringLiteral("-id"), QString::number(window), QStringLiteral("WM_CLASS")});
+    QStringList parts;
+    const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\""));
+    for (const auto& match : quoted.globalMatch(QString::fromUtf8(result.out))) {
+        parts += match.captured(1);
+    }
+    return parts;
+}
 
 enum class Side
 {
@@ -61,6 +98,11 @@ private slots:
     void fieldBevelIsOnePixelWide_data();
     void fieldBevelIsOnePixelWide();
     void ballStartsInFieldCorner();
+    void controlsStandWhereTheLayoutPutsThem_data();
+    void controlsStandWhereTheLayoutPutsThem();
+    void desktopKnowsTheWindowByItsEntry();
+    // After the checks of the first picture: the ball moves from here on.
+    void startButtonHasTheFocus();
     // Last: it ends the program.
     void closingThroughWindowManagerExitsCleanly();
 
@@ -73,7 +115,10 @@ private:
     const FieldShot& fieldShot();
 
     X11Session m_session;
-    std::unique_ptr<QProcess> m_program;
+    Installation m_installation;
+    QHash<QString, QString> m_entry;
+    std::optional<Program> m_zumpel;
+    QProcess* m_program = nullptr;
     quint64 m_window = 0;
     std::optional<FieldShot> m_fieldShot;
 };
@@ -83,16 +128,23 @@ void StartupDesktopTest::initTestCase()
     auto screenshotOnFailure = qScopeGuard([this] { m_session.saveScreenshotIfFailed(); });
     QVERIFY2(QFileInfo(QStringLiteral(ZUMPEL_BINARY)).isExecutable(),
              "program not built: " ZUMPEL_BINARY);
+    QVERIFY2(m_installation.install(), qPrintable(m_installation.errorString()));
     QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
+
+    // Started as a launcher starts it: the entry's Exec, found on the installed PATH.
+    m_entry = readDesktopEntry(m_installation.desktopEntry());
+    const QStringList exec = m_entry.value(QStringLiteral("Exec")).split(u' ', Qt::SkipEmptyParts);
+    QVERIFY2(!exec.isEmpty(), qPrintable(m_installation.desktopEntry() + " has no Exec line"));
+    const QString program = m_installation.prefix() + QStringLiteral("/bin/") + exec.first();
+    QVERIFY2(QFileInfo(program).isExecutable(),
+             qPrintable("the entry's Exec names no installed program: " + exec.first()));
 
     QElapsedTimer sinceLaunch;
     sinceLaunch.start();
-    m_program = m_session.launch(QStringLiteral(ZUMPEL_BINARY));
-    QVERIFY2(m_program->state() == QProcess::Running, qPrintable(m_program->errorString()));
-    m_window = m_session.waitForWindow(kTitle, 15000);
-    QVERIFY2(m_window != 0, m_program->state() == QProcess::Running
-                                ? "no visible window titled exactly \"Зумпель\" appeared"
-                                : "the program exited before showing its window");
+    m_zumpel.emplace(m_session);
+    QVERIFY2(m_zumpel->start(program, exec.mid(1)), qPrintable(m_zumpel->errorString()));
+    m_program = &m_zumpel->process();
+    m_window = m_zumpel->window();
     qInfo("window shown on %s %lld ms after launch", qPrintable(m_session.display()),
           sinceLaunch.elapsed());
 }
@@ -104,10 +156,7 @@ void StartupDesktopTest::cleanup()
 
 void StartupDesktopTest::cleanupTestCase()
 {
-    if (m_program && m_program->state() != QProcess::NotRunning) {
-        m_program->kill();
-        m_program->waitForFinished(5000);
-    }
+    m_zumpel.reset();
 }
 
 void StartupDesktopTest::outerFrameHasDesignedPlaceAndSize()
@@ -127,14 +176,11 @@ void StartupDesktopTest::outerFrameHasDesignedPlaceAndSize()
 
 const StartupDesktopTest::FieldShot& StartupDesktopTest::fieldShot()
 {
-    // Nothing moves until the player acts, so one picture serves every check of the field.
+    // Nothing moves until the player acts, so the settled picture of the first showing serves
+    // every check of the field.
     if (!m_fieldShot) {
-        FieldShot& shot = m_fieldShot.emplace();
-        if (const auto geometry = m_session.windowGeometry(m_window)) {
-            shot.image = m_session.settledScreenshot();
-            shot.fill =
-                ImageProbe::regionAround(shot.image, geometry->client.topLeft() + kInsideField);
-        }
+        const Program::Scene& first = m_zumpel->firstLook();
+        m_fieldShot.emplace(FieldShot{first.image, first.field});
     }
     return *m_fieldShot;
 }
@@ -189,10 +235,99 @@ void StartupDesktopTest::ballStartsInFieldCorner()
     QCOMPARE(ImageProbe::colorAt(shot.image, ball.center()), kBallFill);
 }
 
+void StartupDesktopTest::controlsStandWhereTheLayoutPutsThem_data()
+{
+    QTest::addColumn<QRect>("control");
+    QTest::addColumn<bool>("isText");
+    QTest::newRow("field") << kField << false;
+    QTest::newRow("step across label") << kStepXLabel << true;
+    QTest::newRow("step down label") << kStepYLabel << true;
+    QTest::newRow("period label") << kPeriodLabel << true;
+    QTest::newRow("step across bar") << kStepXBar << false;
+    QTest::newRow("step down bar") << kStepYBar << false;
+    QTest::newRow("period bar") << kPeriodBar << false;
+    QTest::newRow("start button") << kStartButton << false;
+    QTest::newRow("stop button") << kStopButton << false;
+}
+
+void StartupDesktopTest::controlsStandWhereTheLayoutPutsThem()
+{
+    QFETCH(QRect, control);
+    QFETCH(bool, isText);
+    const Program::Scene& first = m_zumpel->firstLook();
+    QVERIFY2(first.valid(), "could not capture the window");
+    const QRect onScreen = control.translated(first.content.topLeft());
+
+    // Everything drawn near the control, on the window's own colour: three pixels of margin
+    // keep the neighbours out (the labels stand four pixels above their scroll bars).
+    const QRect around = onScreen.adjusted(-3, -3, 3, 3).intersected(first.content);
+    QRect drawn;
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+        for (int x = around.left(); x <= around.right(); ++x) {
+            if (QColor(first.image.pixel(x, y)) != m_zumpel->formColor()) {
+                drawn |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    QVERIFY2(!drawn.isNull(), "nothing drawn where the control should be");
+    if (!isText) {
+        QCOMPARE(drawn, onScreen);
+        return;
+    }
+    // A label's caption starts with spaces and may fall short of the label's width.
+    QVERIFY2(onScreen.contains(drawn),
+             qPrintable(QStringLiteral("caption drawn at %1,%2 %3x%4, outside the label")
+                            .arg(drawn.x())
+                            .arg(drawn.y())
+                            .arg(drawn.width())
+                            .arg(drawn.height())));
+    QCOMPARE_GE(drawn.left() - onScreen.left(), 6);
+}
+
+void StartupDesktopTest::desktopKnowsTheWindowByItsEntry()
+{
+    // Task bars group windows by the class part of WM_CLASS and find their entry by it.
+    const QStringList wmClass = windowClass(m_session, m_window);
+    QCOMPARE(wmClass, QStringList({QStringLiteral("zumpel"), QStringLiteral("Zumpel")}));
+    QCOMPARE(m_entry.value(QStringLiteral("StartupWMClass")), wmClass.last());
+
+    // They label the window with its own title, which is also the entry's name.
+    QCOMPARE(m_session.windowTitle(m_window), kMainTitle);
+    QCOMPARE(m_entry.value(QStringLiteral("Name")), kMainTitle);
+
+    // The entry's icon is the one installed into the hicolor theme under the same id.
+    QCOMPARE(m_entry.value(QStringLiteral("Icon")), QStringLiteral(ZUMPEL_APP_ID));
+    QCOMPARE(QImageReader(m_installation.icon()).size(), QSize(32, 32));
+    QCOMPARE(QFileInfo(m_installation.desktopEntry()).completeBaseName(),
+             QStringLiteral(ZUMPEL_APP_ID));
+
+    // And the window brings its icon along for the task bar.
+    const auto icon =
+        m_session.run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(m_window),
+                                                QStringLiteral("_NET_WM_ICON")});
+    QVERIFY2(icon.out.contains("Icon (32 x 32)"), icon.out.left(200).constData());
+}
+
+void StartupDesktopTest::startButtonHasTheFocus()
+{
+    // Tab order: «пуск», «стоп», then the step across bar. From «пуск» two Tabs reach that bar
+    // and End sets the step to 100; the running timer (1 s) then moves the ball 100 px a tick.
+    QVERIFY(m_zumpel->keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("End")}));
+    Program::Scene scene;
+    const bool moved = m_zumpel->waitFor(
+        [](const Program::Scene& s) { return !s.ball.isNull() && !s.ballAtStart(); }, 5000, &scene);
+    QVERIFY2(moved, qPrintable("the ball did not move: " + scene.describe()));
+    QVERIFY2(scene.ballWhole(), qPrintable(scene.describe()));
+    const QPoint position = scene.ballPosition();
+    QCOMPARE(position.y(), 1);
+    // One tick, or two if a look came late.
+    QVERIFY2(position.x() == 101 || position.x() == 201, qPrintable(scene.describe()));
+}
+
 void StartupDesktopTest::closingThroughWindowManagerExitsCleanly()
 {
     QVERIFY(m_session.closeViaWindowManager(m_window));
-    QVERIFY2(m_program->waitForFinished(10000), "the program is still running 10 s after close");
+    QVERIFY2(m_zumpel->waitForExit(10000), "the program is still running 10 s after close");
     QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program->exitCode(), 0);
 }

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "X11Session.h"
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+// What the desktop tests know about Зумпель: how it is installed, its windows' titles, where the
+// main window's description puts the controls, and how to find the field and the ball on screen.
+namespace Zumpel {
+
+const QString kMainTitle = QStringLiteral("Зумпель");
+const QString kAboutTitle = QStringLiteral("About");
+const QString kHelpTitle = QStringLiteral("Help");
+
+// The screen every X11Session makes.
+constexpr QSize kScreenSize(1280, 1024);
+// Outer frames at the first showing, window manager decoration included.
+constexpr QRect kMainFrame(153, 67, 554, 441);
+constexpr QRect kHelpFrame(268, 173, 235, 158);
+// The About box's client size; it is centred on the screen with its frame.
+constexpr QSize kAboutClientSize(298, 213);
+
+// Controls in content coordinates, counted from the top-left of the client area below the menu
+// bar, as the window description places them in the window of designed size.
+constexpr QRect kField(0, 0, 361, 296);
+constexpr QRect kStepXLabel(368, 56, 110, 13);
+constexpr QRect kStepYLabel(368, 104, 94, 13);
+constexpr QRect kPeriodLabel(368, 152, 81, 13);
+constexpr QRect kStepXBar(377, 72, 161, 25);
+constexpr QRect kStepYBar(377, 120, 161, 25);
+constexpr QRect kPeriodBar(377, 168, 161, 25);
+constexpr QRect kStartButton(0, 303, 129, 49);
+constexpr QRect kStopButton(144, 303, 129, 49);
+// The edges besides left and top that each control keeps its distance to.
+constexpr Qt::Edges kBarAnchors = Qt::RightEdge;
+constexpr Qt::Edges kButtonAnchors = Qt::BottomEdge;
+
+// The ball, and the colours it is drawn with.
+constexpr QSize kBallSize(33, 33);
+const QColor kRed(0xff, 0x00, 0x00); // outline; fill after a bounce at the top or bottom
+const QColor kYellow(0xff, 0xff, 0x00);
+const QColor kLime(0x00, 0xff, 0x00);
+
+// The menu bar's items, left to right.
+enum MenuItem
+{
+    ExitItem,
+    AboutItem,
+    HelpItem
+};
+
+// The program installed with "cmake --install" into a private prefix, as a user installs it.
+class Installation
+{
+public:
+    // Installs the build tree the tests were built from; false with errorString() on failure.
+    bool install();
+    QString errorString() const { return m_error; }
+
+    QString prefix() const { return m_dir.path(); }
+    QString binary() const { return m_dir.filePath(QStringLiteral("bin/zumpel")); }
+    QString desktopEntry() const;
+    QString icon() const;
+    QString metainfo() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_error;
+};
+
+// One running instance of the program and its main window. Learns from the first screenshot
+// what depends on fonts and style (the menu bar's height, where its items are, the colours of
+// the field and the window) and answers from there.
+class Program
+{
+public:
+    // One look at the main window.
+    struct Scene
+    {
+        QImage image;
+        X11Session::WindowGeometry geometry;
+        QRect content; // the client area below the menu bar, on the screen
+        QRect field;   // the field's fill, inside its one-pixel bevel; null if not found
+        QRect ball;    // bounding box of the ball's red in the field; null if none shows
+
+        bool valid() const { return !image.isNull() && field.isValid(); }
+        // The ball's Left and Top in the field, once it shows whole.
+        QPoint ballPosition() const { return ball.topLeft() - field.topLeft() + QPoint(1, 1); }
+        bool ballWhole() const { return ball.size() == kBallSize; }
+        bool ballAtStart() const { return ball == QRect(field.topLeft(), kBallSize); }
+        QColor ballFill() const;
+        // For failure messages.
+        QString describe() const;
+    };
+    using Condition = std::function<bool(const Scene&)>;
+
+    explicit Program(const X11Session& session);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Launches `binary`, waits for its main window and learns its layout; false with
+    // errorString() on failure.
+    bool start(const QString& binary, const QStringList& args = {});
+    QString errorString() const { return m_error; }
+    QProcess& process() { return *m_process; }
+    quint64 window() const { return m_window; }
+    // Waits for the program to end; then its exit status and code are in process().
+    bool waitForExit(int timeoutMs = 10000);
+
+    // The screen point of `point`, given in content coordinates of the designed window, for a
+    // control that keeps its distance to `anchors` as the window's size changes.
+    QPoint onScreen(QPoint point, Qt::Edges anchors = {}) const;
+    bool click(QPoint point, Qt::Edges anchors = {}) const;
+    bool clickStart() const;
+    bool clickStop() const;
+    // Clicks a scroll bar's arrow: towards Max when `up`, towards Min otherwise.
+    bool clickArrow(const QRect& bar, bool up, int times = 1) const;
+    bool clickMenu(MenuItem item) const;
+    // Activates the main window, then presses the keys.
+    bool keys(const QStringList& keys) const;
+
+    // A screenshot with the field and the ball found in it. Nothing inside `hidden` (a screen
+    // rectangle, e.g. a window in front) counts as the ball.
+    Scene look(const QRect& hidden = {}) const;
+    // Looks until `condition` holds; the last look goes to `last`.
+    bool waitFor(const Condition& condition, int timeoutMs, Scene* last = nullptr,
+                 const QRect& hidden = {}) const;
+    // Looks for `durationMs` and says whether `condition` held in every look.
+    bool holds(const Condition& condition, int durationMs, Scene* last = nullptr) const;
+    // Waits until the ball shows in the same place in two looks in a row.
+    bool waitUntilBallRests(Scene* last, int timeoutMs = 5000) const;
+
+    // The window's own scroll bars, shown while the controls reach beyond the client area.
+    bool horizontalScrollBarShown(const Scene& scene) const;
+    bool verticalScrollBarShown(const Scene& scene) const;
+
+    int menuHeight() const { return m_menuHeight; }
+    QSize designContentSize() const { return m_designContent; }
+    QColor fieldColor() const { return m_fieldColor; }
+    QColor formColor() const { return m_formColor; }
+    // Where the menu bar's items are, as horizontal spans from the client area's left edge.
+    QList<QPair<int, int>> menuItemSpans() const { return m_menuItems; }
+    // The settled screenshot of the first showing.
+    const Scene& firstLook() const { return m_firstLook; }
+
+private:
+    bool learnLayout();
+    QRect findField(const QImage& image, const QRect& content) const;
+
+    const X11Session& m_session;
+    std::unique_ptr<QProcess> m_process;
+    quint64 m_window = 0;
+    QString m_error;
+    int m_menuHeight = 0;
+    QSize m_designContent;
+    QColor m_fieldColor;
+    QColor m_formColor;
+    QList<QPair<int, int>> m_menuItems;
+    Scene m_firstLook;
+};
+
+} // namespace Zumpel
