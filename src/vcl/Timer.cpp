@@ -1,5 +1,6 @@
 #include "Timer.h"
 
+#include "Control.h"
 #include "EventDispatch.h"
 #include "Exceptions.h"
 
@@ -51,6 +52,8 @@ void TTimer::rearm()
 
 void TTimer::TimerExpired()
 {
+    // A tick is one frame: whatever its handler moves reaches the screen in one step.
+    PlacementBatch frame;
     dispatchEvent(m_onTimer, this);
 }
 

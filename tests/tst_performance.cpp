@@ -1,0 +1,303 @@
+// What the ball's tick costs: the handler and the moves it makes allocate nothing, and the
+// repaint a tick causes covers exactly the ball's old and new rectangles, nothing when nothing
+// changed. The real main window, created from its description; each tick is delivered by
+// Timer1 itself, on a clock the test moves.
+
+#include "support/ManualTimerService.h"
+#include "support/ProgramFixture.h"
+
+#include "Unit1.h"
+#include "vcl/FormWindow.h"
+
+#include <QPaintEvent>
+#include <QSet>
+#include <QTest>
+
+#include <cstdlib>
+#include <new>
+#include <optional>
+
+using namespace Vcl;
+
+// Heap allocations made by this thread while counting is switched on.
+namespace {
+thread_local bool countingAllocations = false;
+thread_local long allocationCount = 0;
+
+void* allocate(std::size_t size)
+{
+    if (countingAllocations)
+        ++allocationCount;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void* allocateAligned(std::size_t size, std::align_val_t alignment)
+{
+    if (countingAllocations)
+        ++allocationCount;
+    const std::size_t align = std::max(std::size_t(alignment), sizeof(void*));
+    if (void* p =
+            std::aligned_alloc(align, (std::max<std::size_t>(size, 1) + align - 1) / align * align))
+        return p;
+    throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    return allocate(size);
+}
+void* operator new[](std::size_t size)
+{
+    return allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new(std::size_t size, std::align_val_t alignment)
+{
+    return allocateAligned(size, alignment);
+}
+void* operator new[](std::size_t size, std::align_val_t alignment)
+{
+    return allocateAligned(size, alignment);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept
+{
+    std::free(p);
+}
+
+namespace {
+
+// Counts the allocations made by this thread while it lives.
+class AllocationCounter
+{
+public:
+    AllocationCounter()
+    {
+        allocationCount = 0;
+        countingAllocations = true;
+    }
+    ~AllocationCounter() { countingAllocations = false; }
+    AllocationCounter(const AllocationCounter&) = delete;
+    AllocationCounter& operator=(const AllocationCounter&) = delete;
+
+    long count() const { return allocationCount; }
+};
+
+// Collects what the field and the ball paint, in field coordinates.
+class PaintRecorder : public QObject
+{
+public:
+    PaintRecorder(QWidget* field, QWidget* ball) : m_field(field), m_ball(ball)
+    {
+        field->installEventFilter(this);
+        ball->installEventFilter(this);
+    }
+
+    QRegion field;
+    QRegion ball;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const QRegion region = static_cast<QPaintEvent*>(event)->region();
+            if (watched == m_field)
+                field += region;
+            else if (watched == m_ball)
+                ball += region.translated(m_ball->pos());
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_field;
+    QWidget* m_ball;
+};
+
+// Lets every repaint that is due happen.
+void paintPending()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+enum class Step
+{
+    Tick,
+    SameLeft,
+    SameColour,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
+
+class PerformanceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void tickAllocatesNothing();
+    void repaintCoversTheMoveOnly_data();
+    void repaintCoversTheMoveOnly();
+
+private:
+    // One period of Timer1 on the test's clock: exactly one tick.
+    void tickOnce() { m_clock->service.advance(Form1->Timer1->Interval()); }
+
+    std::optional<ManualClock> m_clock;
+};
+
+void PerformanceTest::init()
+{
+    m_clock.emplace();
+    ProgramFixture::create();
+}
+
+void PerformanceTest::cleanup()
+{
+    ProgramFixture::destroy();
+    m_clock.reset();
+}
+
+void PerformanceTest::tickAllocatesNothing()
+{
+    // A field in which the ball crosses, bounces off all four edges and changes colour.
+    Form1->Panel1->SetBounds(0, 0, 200, 150);
+    Form1->Shape1->SetBounds(10, 20, 33, 33);
+    StepX = 7;
+    StepY = 5;
+    for (int i = 0; i < 200; ++i)
+        tickOnce();
+
+    TBrush* brush = Form1->Shape1->Brush();
+    int colourChanges = 0;
+    connect(brush, &TBrush::changed, this, [&] { ++colourChanges; });
+    QSet<int> lefts;
+    long allocations = 0;
+    for (int i = 0; i < 10000; ++i) {
+        {
+            AllocationCounter counter;
+            tickOnce();
+            allocations += counter.count();
+        }
+        lefts.insert(Form1->Shape1->Left());
+    }
+    // It did move and bounce: many places, and a colour change at every turn.
+    QVERIFY(lefts.size() > 20);
+    QVERIFY(colourChanges > 100);
+    QCOMPARE(allocations, 0);
+}
+
+void PerformanceTest::repaintCoversTheMoveOnly_data()
+{
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QPoint>("steps");
+    QTest::addColumn<TColor>("colour");
+
+    QTest::newRow("diagonal move") << Step::Tick << QPoint(100, 100) << QPoint(7, 5) << clYellow;
+    QTest::newRow("long jump") << Step::Tick << QPoint(100, 100) << QPoint(60, 45) << clYellow;
+    QTest::newRow("bounce off the right edge, new colour")
+        << Step::Tick << QPoint(328, 100) << QPoint(5, 3) << clYellow;
+    QTest::newRow("bounce off the bottom edge, colour kept")
+        << Step::Tick << QPoint(100, 263) << QPoint(4, 6) << clRed;
+    QTest::newRow("partly outside the field")
+        << Step::Tick << QPoint(-20, 100) << QPoint(-9, 4) << clLime;
+    QTest::newRow("at rest, away from the edges")
+        << Step::Tick << QPoint(100, 100) << QPoint(0, 0) << clYellow;
+    QTest::newRow("Left assigned again")
+        << Step::SameLeft << QPoint(100, 100) << QPoint(0, 0) << clYellow;
+    QTest::newRow("colour assigned again")
+        << Step::SameColour << QPoint(100, 100) << QPoint(0, 0) << clYellow;
+}
+
+void PerformanceTest::repaintCoversTheMoveOnly()
+{
+    QFETCH(Step, step);
+    QFETCH(QPoint, start);
+    QFETCH(QPoint, steps);
+    QFETCH(TColor, colour);
+
+    QVERIFY(ProgramFixture::showMainForm());
+    TShape* ball = Form1->Shape1;
+    ball->SetBounds(start.x(), start.y(), 33, 33);
+    ball->Brush()->setColor(colour);
+    StepX = steps.x();
+    StepY = steps.y();
+    paintPending();
+
+    PaintRecorder painted(Form1->Panel1->widget(), ball->widget());
+    const QRect before(ball->Left(), ball->Top(), ball->Width(), ball->Height());
+    switch (step) {
+    case Step::Tick:
+        tickOnce();
+        break;
+    case Step::SameLeft:
+        ball->setLeft(ball->Left());
+        break;
+    case Step::SameColour:
+        ball->Brush()->setColor(ball->Brush()->Color());
+        break;
+    }
+    const QRect after(ball->Left(), ball->Top(), ball->Width(), ball->Height());
+    paintPending();
+
+    const QRect field(QPoint(0, 0), Form1->Panel1->widget()->size());
+    const QRegion expected =
+        before == after ? QRegion() : (QRegion(before) | QRegion(after)) & field;
+    QCOMPARE(painted.field | painted.ball, expected);
+    // The ball paints itself where it now stands, and only there.
+    QVERIFY((painted.ball - (QRegion(after) & field)).isEmpty());
+}
+
+QTEST_MAIN(PerformanceTest)
+#include "tst_performance.moc"
