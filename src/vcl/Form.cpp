@@ -30,6 +30,10 @@ TForm::~TForm()
 {
     if (m_modalLoop)
         m_modalLoop->quit();
+    // The menu is an owned component, deleted after this part of the form is gone: its
+    // signals must not reach the form's handlers any more.
+    if (m_menu)
+        disconnect(m_menu, nullptr, this, nullptr);
 }
 
 FormWindow* TForm::window() const
