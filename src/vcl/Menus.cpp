@@ -59,7 +59,8 @@ void TMenuItem::SetParentComponent(TComponent* container)
     else if (auto* item = qobject_cast<TMenuItem*>(container))
         item->Add(this);
     else
-        throw EReadError(QStringLiteral("a menu item belongs in a menu or another menu item"));
+        throw EInvalidOperation(
+            QStringLiteral("a menu item belongs in a menu or another menu item"));
 }
 
 TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner) {}
