@@ -43,6 +43,9 @@ void setUp(jpeg_decompress_struct& cinfo, ErrorManager& errors)
 // Not a libjpeg code: the decoded picture is not of the size its header gave.
 constexpr int kSizeMismatch = -1;
 
+// The most pixels a picture may have to be decoded: 4096 x 4096, 48 MB as RGB.
+constexpr qint64 kMaxPixels = qint64(1) << 24;
+
 int readHeader(const QByteArray& bytes, int* width, int* height)
 {
     jpeg_decompress_struct cinfo;
@@ -124,6 +127,12 @@ const QImage& TJPEGImage::Bitmap()
     if (m_decodeCount > 0 || m_bytes.isEmpty())
         return m_bitmap;
     ++m_decodeCount;
+    // A header may claim up to 65535 x 65535 pixels whatever the data holds; decoding that
+    // would take gigabytes and minutes before libjpeg noticed the data running out.
+    if (qint64(m_width) * m_height > kMaxPixels)
+        throw EInvalidGraphic(QStringLiteral("JPEG picture of %1 x %2 pixels is too large")
+                                  .arg(m_width)
+                                  .arg(m_height));
     QImage image(m_width, m_height, QImage::Format_RGB888);
     if (image.isNull())
         throw EOutOfResources(

@@ -5,7 +5,8 @@
 // drawn and kept for every later drawing. A fatal libjpeg error raises
 // EInvalidGraphic "JPEG error #N" with libjpeg's message code N; warnings
 // (such as data that ends early) are ignored and whatever could be decoded is
-// shown.
+// shown. A picture of more pixels than 4096 x 4096 is not decoded: it raises
+// EInvalidGraphic saying it is too large.
 
 #include "Picture.h"
 
