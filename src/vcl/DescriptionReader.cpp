@@ -6,6 +6,7 @@
 #include "Exceptions.h"
 #include "NotifyEvent.h"
 #include "TaggedData.h"
+#include "Types.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -128,7 +129,11 @@ private:
 
     void setProperty(TComponent* component, const DescriptionEntry& entry)
     {
-        auto [target, property] = resolvePath(component, entry.name, entry.line);
+        // Plain variables, not a structured binding: the lambdas below capture them, which
+        // clang before 16 refuses for bindings.
+        const auto resolved = resolvePath(component, entry.name, entry.line);
+        QObject* const target = resolved.first;
+        const QMetaProperty property = resolved.second;
         if (property.metaType() == QMetaType::fromType<TNotifyEvent>())
             fail(entry.line,
                  QStringLiteral("'%1' is an event: attach a handler with '->'").arg(entry.name));
@@ -160,6 +165,13 @@ private:
             int number = 0;
             if (value.kind == DescriptionValue::Kind::Integer) {
                 number = checkedInt(value, entry);
+                // A colour may be any 32-bit pattern; any other enumeration only one of its
+                // own values, as no other value can be held in its type.
+                if (!property.isFlagType() && type != QMetaType::fromType<TColor>() &&
+                    !enumerator.valueToKey(number))
+                    fail(entry.line, QStringLiteral("%1 is not a value of property '%2'")
+                                         .arg(number)
+                                         .arg(entry.name));
             } else if (value.kind == DescriptionValue::Kind::Identifier && !property.isFlagType()) {
                 bool ok = false;
                 number = enumerator.keyToValue(value.text.toLatin1().constData(), &ok);
@@ -223,14 +235,17 @@ private:
         // Colours and other 32-bit patterns may be written as unsigned hex.
         if (value.hex && number >= 0 && number <= qint64(UINT_MAX))
             return int(quint32(number));
-        fail(entry.line, QStringLiteral("%1 is out of range for property '%2'")
-                             .arg(number)
-                             .arg(entry.name));
+        fail(entry.line,
+             QStringLiteral("%1 is out of range for property '%2'").arg(number).arg(entry.name));
     }
 
     void attachHandler(TComponent* component, const DescriptionEntry& entry)
     {
-        auto [target, property] = resolvePath(component, entry.name, entry.line);
+        // Plain variables, not a structured binding: the lambdas below capture them, which
+        // clang before 16 refuses for bindings.
+        const auto resolved = resolvePath(component, entry.name, entry.line);
+        QObject* const target = resolved.first;
+        const QMetaProperty property = resolved.second;
         if (property.metaType() != QMetaType::fromType<TNotifyEvent>())
             fail(entry.line, QStringLiteral("'%1' is not an event").arg(entry.name));
         const QMetaMethod handler = findHandler(entry.handler);
@@ -280,6 +295,10 @@ private:
         try {
             step();
         } catch (const EReadError&) {
+            throw;
+        } catch (const EOutOfResources&) {
+            // The window system ran out of something: no fault of the description, and the
+            // user must be told what ran out.
             throw;
         } catch (const Exception& e) {
             fail(line, e.Message());
