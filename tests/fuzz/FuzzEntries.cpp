@@ -1,0 +1,130 @@
+#include "FuzzEntries.h"
+
+#include "vcl/Button.h"
+#include "vcl/DescriptionReader.h"
+#include "vcl/Exceptions.h"
+#include "vcl/Form.h"
+#include "vcl/Image.h"
+#include "vcl/Label.h"
+#include "vcl/Menus.h"
+#include "vcl/Panel.h"
+#include "vcl/Picture.h"
+#include "vcl/ScrollBar.h"
+#include "vcl/Shape.h"
+#include "vcl/Timer.h"
+
+#include <QRegularExpression>
+
+#include <memory>
+
+using namespace Vcl;
+
+// A form with the program's field and handler names, so that a description can reach fields
+// of every kind, handlers and every component class. The handlers do nothing: what is under
+// test is the reader, not the program's windows.
+class TFuzzForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(Vcl::TPanel* Panel1 MEMBER Panel1)
+    Q_PROPERTY(Vcl::TShape* Shape1 MEMBER Shape1)
+    Q_PROPERTY(Vcl::TButton* Button1 MEMBER Button1)
+    Q_PROPERTY(Vcl::TTimer* Timer1 MEMBER Timer1)
+    Q_PROPERTY(Vcl::TScrollBar* ScrollBar1 MEMBER ScrollBar1)
+    Q_PROPERTY(Vcl::TLabel* Label1 MEMBER Label1)
+    Q_PROPERTY(Vcl::TMainMenu* MainMenu1 MEMBER MainMenu1)
+    Q_PROPERTY(Vcl::TMenuItem* N1 MEMBER N1)
+    Q_PROPERTY(Vcl::TImage* ProgramIcon MEMBER ProgramIcon)
+
+public:
+    using TForm::TForm;
+
+    TPanel* Panel1 = nullptr;
+    TShape* Shape1 = nullptr;
+    TButton* Button1 = nullptr;
+    TTimer* Timer1 = nullptr;
+    TScrollBar* ScrollBar1 = nullptr;
+    TLabel* Label1 = nullptr;
+    TMainMenu* MainMenu1 = nullptr;
+    TMenuItem* N1 = nullptr;
+    TImage* ProgramIcon = nullptr;
+
+public slots:
+    void FormResize(Vcl::TObject*) {}
+    void Button1Click(Vcl::TObject*) {}
+    void Button2Click(Vcl::TObject*) {}
+    void ScrollBar1Change(Vcl::TObject*) {}
+    void ScrollBar2Change(Vcl::TObject*) {}
+    void ScrollBar3Change(Vcl::TObject*) {}
+    void Timer1Timer(Vcl::TObject*) {}
+    void N1Click(Vcl::TObject*) {}
+    void N2Click(Vcl::TObject*) {}
+    void N3Click(Vcl::TObject*) {}
+};
+
+namespace Fuzz {
+
+namespace {
+
+Outcome rejected(const Vcl::Exception& e)
+{
+    return Outcome{false, e.ClassName(), e.Message()};
+}
+
+} // namespace
+
+Outcome applyDescription(const QByteArray& text)
+{
+    // Deleted before the next input, as a window whose description failed is.
+    auto form = std::make_unique<TFuzzForm>(nullptr);
+    try {
+        Vcl::applyDescription(form.get(), QString::fromUtf8(text),
+                              QString::fromLatin1(descriptionFileName));
+    } catch (const Vcl::Exception& e) {
+        return rejected(e);
+    }
+    return Outcome{true, {}, {}};
+}
+
+Outcome loadJpeg(const QByteArray& bytes)
+{
+    TPicture picture;
+    try {
+        picture.setData(TaggedData{QStringLiteral("TJPEGImage"), bytes});
+        TGraphic* graphic = picture.Graphic();
+        const QImage& bitmap = graphic->Bitmap();
+        if (bitmap.size() != QSize(graphic->Width(), graphic->Height()))
+            return Outcome{false, QStringLiteral("size"),
+                           QStringLiteral("decoded %1 x %2, header said %3 x %4")
+                               .arg(bitmap.width())
+                               .arg(bitmap.height())
+                               .arg(graphic->Width())
+                               .arg(graphic->Height())};
+        const QImage stretched = TImage::scaledNearest(bitmap, QSize(stretchWidth, stretchHeight));
+        if (stretched.size() != QSize(stretchWidth, stretchHeight))
+            return Outcome{false, QStringLiteral("size"), QStringLiteral("not stretched")};
+    } catch (const Vcl::Exception& e) {
+        return rejected(e);
+    }
+    return Outcome{true, {}, {}};
+}
+
+bool isCleanRejection(const Outcome& outcome, bool description)
+{
+    if (outcome.accepted)
+        return false;
+    static const QRegularExpression descriptionError(
+        QStringLiteral("^%1:\\d+: \\S.*").arg(QRegularExpression::escape(descriptionFileName)),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression pictureError(
+        QStringLiteral("^(JPEG error #\\d+|JPEG picture does not match its header|"
+                       "JPEG picture of \\d+ x \\d+ pixels is too large)$"));
+    if (description)
+        return outcome.kind == QLatin1String("EReadError") &&
+               descriptionError.match(outcome.message).hasMatch();
+    return outcome.kind == QLatin1String("EInvalidGraphic") &&
+           pictureError.match(outcome.message).hasMatch();
+}
+
+} // namespace Fuzz
+
+#include "FuzzEntries.moc"

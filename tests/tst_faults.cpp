@@ -1,0 +1,320 @@
+// Faults while the program runs, end to end through its real windows: a timer the window
+// system refuses on start and on a period change, an error escaping a tick, a click, a menu
+// command or a resize, and a quit request while a modal window or the error box is open.
+// Timers come from a manual clock, so that ticks (and the want of them) are exact.
+
+#include "support/EventRecorder.h"
+#include "support/ManualTimerService.h"
+#include "support/MessageBoxProbe.h"
+#include "support/ProgramFixture.h"
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "vcl/Application.h"
+#include "vcl/Exceptions.h"
+#include "vcl/FormWindow.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+
+using namespace Vcl;
+
+namespace {
+
+QPoint ballPosition()
+{
+    return QPoint(Form1->Shape1->Left(), Form1->Shape1->Top());
+}
+
+void pressKey(Qt::Key key)
+{
+    QTest::keyClick(Form1->window()->windowHandle(), key);
+}
+
+void click(TControl* control)
+{
+    QTest::mouseClick(control->widget(), Qt::LeftButton);
+}
+
+void chooseFromMenuBar(TMenuItem* item)
+{
+    QMenuBar* bar = Form1->window()->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      bar->actionGeometry(item->action()).center());
+}
+
+// A visible message box, if one is open.
+QMessageBox* openMessageBox()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            return box;
+    return nullptr;
+}
+
+} // namespace
+
+class FaultsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void refusedTimerIsRetried_data();
+    void refusedTimerIsRetried();
+    void escapingErrorLeavesProgramAndTimerRunning_data();
+    void escapingErrorLeavesProgramAndTimerRunning();
+    void quitWhileAWindowIsModal_data();
+    void quitWhileAWindowIsModal();
+
+private:
+    std::unique_ptr<ManualClock> m_clock;
+};
+
+void FaultsTest::init()
+{
+    m_clock = std::make_unique<ManualClock>();
+    ProgramFixture::create();
+}
+
+void FaultsTest::cleanup()
+{
+    ProgramFixture::destroy();
+    m_clock.reset();
+}
+
+enum class Arming
+{
+    Start,       // «стоп», then «пуск»
+    PeriodChange // the period bar moved by one
+};
+
+void FaultsTest::refusedTimerIsRetried_data()
+{
+    QTest::addColumn<Arming>("arming");
+    QTest::newRow("пуск") << Arming::Start;
+    QTest::newRow("period change") << Arming::PeriodChange;
+}
+
+// The window system has no timer to give: the player is told, Enabled reads True with no ticks
+// coming, and the same step taken again once timers are to be had starts the ball.
+void FaultsTest::refusedTimerIsRetried()
+{
+    QFETCH(Arming, arming);
+    ManualTimerService& timers = m_clock->service;
+
+    QVERIFY(ProgramFixture::showMainForm());
+    QVERIFY(Form1->Timer1->Armed());
+    StepX = 5;
+    Form1->ScrollBar3->SetFocus();
+    QTRY_VERIFY(Form1->ScrollBar3->Focused());
+
+    const auto arm = [&] {
+        if (arming == Arming::Start) {
+            click(Form1->Button2);
+            click(Form1->Button1);
+        } else {
+            Form1->ScrollBar3->SetFocus();
+            QTRY_VERIFY(Form1->ScrollBar3->Focused());
+            pressKey(Qt::Key_Right);
+        }
+    };
+
+    timers.setStartsFail(true);
+    MessageBoxProbe probe;
+    probe.start();
+    arm();
+    QVERIFY(probe.seen());
+    QCOMPARE(probe.title(), QStringLiteral("Зумпель"));
+    QCOMPARE(probe.text(), QStringLiteral("Not enough timers available."));
+    QCOMPARE(probe.icon(), QMessageBox::Critical);
+
+    QVERIFY(Form1->Timer1->Enabled());
+    QVERIFY(!Form1->Timer1->Armed());
+    QCOMPARE(timers.countdownCount(), 0);
+    const QPoint resting = ballPosition();
+    timers.advance(5000);
+    QCOMPARE(ballPosition(), resting);
+    QVERIFY(!Application->Terminated());
+
+    // «пуск» alone sets Enabled to the True it already reads: nothing to arm.
+    const int attempts = timers.startAttempts();
+    timers.setStartsFail(false);
+    click(Form1->Button1);
+    QCOMPARE(timers.startAttempts(), attempts);
+    QVERIFY(!Form1->Timer1->Armed());
+
+    arm();
+    QVERIFY(Form1->Timer1->Armed());
+    QCOMPARE(timers.countdownCount(), 1);
+    timers.advance(Form1->Timer1->Interval());
+    QCOMPARE(ballPosition().x(), resting.x() + 5);
+    QVERIFY(!openMessageBox());
+}
+
+enum class Source
+{
+    Tick,
+    Click,
+    MenuCommand,
+    Resize
+};
+
+void FaultsTest::escapingErrorLeavesProgramAndTimerRunning_data()
+{
+    QTest::addColumn<Source>("source");
+    QTest::newRow("tick") << Source::Tick;
+    QTest::newRow("click on «пуск»") << Source::Click;
+    QTest::newRow("menu command «Правила»") << Source::MenuCommand;
+    QTest::newRow("resize") << Source::Resize;
+}
+
+// The handler of one event fails once: the box reports it, the program goes on, the timer goes
+// on ticking, and the same event is handled again the next time.
+void FaultsTest::escapingErrorLeavesProgramAndTimerRunning()
+{
+    QFETCH(Source, source);
+    ManualTimerService& timers = m_clock->service;
+
+    QVERIFY(ProgramFixture::showMainForm());
+    StepX = 5;
+    EventRecorder handler;
+    int failuresLeft = 1;
+    handler.probe = [&](TObject*) {
+        if (failuresLeft-- > 0)
+            throw EInvalidOperation(QStringLiteral("Injected fault"));
+    };
+
+    std::function<void()> raise;
+    switch (source) {
+    case Source::Tick:
+        Form1->Timer1->setOnTimer(handler.event());
+        raise = [&] { timers.advance(1000); };
+        break;
+    case Source::Click:
+        Form1->Button1->setOnClick(handler.event());
+        raise = [] { click(Form1->Button1); };
+        break;
+    case Source::MenuCommand:
+        Form1->N3->setOnClick(handler.event());
+        raise = [] { chooseFromMenuBar(Form1->N3); };
+        break;
+    case Source::Resize:
+        Form1->setOnResize(handler.event());
+        raise = [] {
+            FormWindow* window = Form1->window();
+            window->resize(window->width() + 16, window->height() + 8);
+        };
+        break;
+    }
+
+    MessageBoxProbe probe;
+    probe.start();
+    raise();
+    QTRY_VERIFY(probe.seen());
+    QCOMPARE(handler.calls(), 1);
+    QCOMPARE(probe.title(), QStringLiteral("Зумпель"));
+    QCOMPARE(probe.text(), QStringLiteral("Injected fault."));
+
+    QVERIFY(!Application->Terminated());
+    QVERIFY(Form1->window()->isVisible());
+    QTRY_VERIFY(!openMessageBox());
+    QVERIFY(Form1->Timer1->Armed());
+    if (source == Source::Tick) {
+        timers.advance(1000);
+        QCOMPARE(handler.calls(), 2);
+    } else {
+        const QPoint before = ballPosition();
+        timers.advance(1000);
+        QCOMPARE(ballPosition().x(), before.x() + 5);
+        raise();
+        QTRY_COMPARE(handler.calls(), 2);
+        QVERIFY(!openMessageBox());
+    }
+}
+
+enum class Modal
+{
+    AboutBox,
+    ErrorBox
+};
+enum class Quit
+{
+    Terminate,        // the application asked to end, e.g. by the session
+    MainWindowClosed, // the window system closes the main window
+};
+
+void FaultsTest::quitWhileAWindowIsModal_data()
+{
+    QTest::addColumn<Modal>("modal");
+    QTest::addColumn<Quit>("quit");
+    QTest::newRow("About box, Terminate") << Modal::AboutBox << Quit::Terminate;
+    QTest::newRow("About box, main window closed") << Modal::AboutBox << Quit::MainWindowClosed;
+    QTest::newRow("error box, Terminate") << Modal::ErrorBox << Quit::Terminate;
+    QTest::newRow("error box, main window closed") << Modal::ErrorBox << Quit::MainWindowClosed;
+}
+
+// The program's event loop ends cleanly, the modal window or box with it.
+void FaultsTest::quitWhileAWindowIsModal()
+{
+    QFETCH(Modal, modal);
+    QFETCH(Quit, quit);
+
+    EventRecorder failing;
+    failing.probe = [](TObject*) { throw EInvalidOperation(QStringLiteral("Injected fault")); };
+    Form1->Button1->setOnClick(failing.event());
+
+    bool endedFromOutside = false;
+    bool quitAsked = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [&] {
+        endedFromOutside = true;
+        QCoreApplication::exit(1);
+    });
+    watchdog.start(10000);
+
+    // Once the modal window is up, the quit request arrives from outside it.
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        QWidget* active = QApplication::activeModalWidget();
+        const bool up = modal == Modal::AboutBox ? active == AboutBox->window()
+                                                 : qobject_cast<QMessageBox*>(active) != nullptr;
+        if (!up || quitAsked)
+            return;
+        quitAsked = true;
+        if (quit == Quit::Terminate)
+            Application->Terminate();
+        else
+            Form1->window()->close();
+    });
+    poll.start(10);
+
+    QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitForWindowActive(Form1->window()))
+            return;
+        if (modal == Modal::AboutBox)
+            chooseFromMenuBar(Form1->N2);
+        else
+            click(Form1->Button1);
+    });
+    Application->Run();
+
+    QVERIFY(quitAsked);
+    QVERIFY(!endedFromOutside);
+    QVERIFY(Application->Terminated());
+    QVERIFY(!AboutBox->window()->isVisible());
+    QVERIFY(!openMessageBox());
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+QTEST_MAIN(FaultsTest)
+#include "tst_faults.moc"
