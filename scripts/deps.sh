@@ -7,6 +7,9 @@ ZUMPEL_BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-t
 # The desktop tests drive a private X server: Xvfb, a window manager and the X command-line tools.
 # shellcheck disable=SC2034
 ZUMPEL_TEST_PACKAGES=(xvfb openbox xdotool imagemagick x11-utils wmctrl libbenchmark-dev)
+# The fuzz step of scripts/test builds its libFuzzer targets with clang and its runtimes.
+# shellcheck disable=SC2034
+ZUMPEL_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 # ensure_packages PKG... — installs whichever of PKG are missing; returns non-zero (after one
 # clear line on stderr) when they cannot be installed.
