@@ -1,5 +1,9 @@
 #include "QtTimerService.h"
 
+#ifdef Q_OS_LINUX
+#include "TimerFdService.h"
+#endif
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimerEvent>
@@ -15,10 +19,16 @@ TimerService& TimerService::Current()
 {
     if (installedService)
         return *installedService;
-    // Lives with the Qt application, whose event loop drives it.
-    static QPointer<QtTimerService> defaultService;
+    // Lives with the Qt application, whose event loop drives it. On Linux the kernel's
+    // periodic timers keep a 1 ms period where the event loop's own fall short of it.
+#ifdef Q_OS_LINUX
+    using DefaultService = TimerFdService;
+#else
+    using DefaultService = QtTimerService;
+#endif
+    static QPointer<DefaultService> defaultService;
     if (!defaultService)
-        defaultService = new QtTimerService(QCoreApplication::instance());
+        defaultService = new DefaultService(QCoreApplication::instance());
     return *defaultService;
 }
 
