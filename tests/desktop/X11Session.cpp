@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -154,7 +155,9 @@ bool X11Session::startServer(int timeoutMs)
         const QStringList args{m_display,
                                QStringLiteral("-screen"),
                                QStringLiteral("0"),
-                               QStringLiteral("1280x1024x24"),
+                               QStringLiteral("%1x%2x24")
+                                   .arg(X11Session::kScreenSize.width())
+                                   .arg(X11Session::kScreenSize.height()),
                                QStringLiteral("-nolisten"),
                                QStringLiteral("tcp"),
                                QStringLiteral("-dpi"),
@@ -428,24 +431,41 @@ QStringList X11Session::windowStates(quint64 window) const
     return states;
 }
 
-QImage X11Session::screenshot() const
+QImage X11Session::screenshot(const QRect& area) const
 {
-    const CommandResult grab =
-        run(QStringLiteral("import"),
-            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")}, 15000);
+    QStringList args{QStringLiteral("-window"), QStringLiteral("root")};
+    if (!area.isNull()) {
+        args += {QStringLiteral("-crop"), QStringLiteral("%1x%2+%3+%4")
+                                              .arg(area.width())
+                                              .arg(area.height())
+                                              .arg(area.x())
+                                              .arg(area.y())};
+    }
+    args += QStringLiteral("png:-");
+    const CommandResult grab = run(QStringLiteral("import"), args, 15000);
     if (!grab.ok) {
         qWarning("screenshot failed: %s", grab.err.constData());
         return {};
     }
-    return QImage::fromData(grab.out, "PNG").convertToFormat(QImage::Format_RGB32);
+    QImage image = QImage::fromData(grab.out, "PNG").convertToFormat(QImage::Format_RGB32);
+    if (area.isNull() || image.isNull()) {
+        return image;
+    }
+    // Back into screen coordinates. The screen's size is the root window's; the grab of an
+    // area reaching past it is cut at its edge.
+    const QRect onScreen = area.intersected(QRect(QPoint(0, 0), X11Session::kScreenSize));
+    QImage screen(X11Session::kScreenSize, QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    QPainter(&screen).drawImage(onScreen.topLeft(), image);
+    return screen;
 }
 
-QImage X11Session::settledScreenshot(int timeoutMs) const
+QImage X11Session::settledScreenshot(int timeoutMs, const QRect& area) const
 {
-    QImage previous = screenshot();
+    QImage previous = screenshot(area);
     QImage current;
     pollUntil(timeoutMs, [&] {
-        current = screenshot();
+        current = screenshot(area);
         const bool same = !current.isNull() && current == previous;
         previous = current;
         return same;
@@ -498,10 +518,12 @@ bool X11Session::typeText(const QString& text) const
 
 bool X11Session::click(QPoint position, int button) const
 {
+    // No --sync: xdotool then waits for a motion that never comes when the pointer is already
+    // there (a second click on the same arrow). The server handles the XTEST motion before the
+    // press anyway.
     return run(QStringLiteral("xdotool"),
-               {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                QString::number(position.x()), QString::number(position.y()),
-                QStringLiteral("click"), QString::number(button)})
+               {QStringLiteral("mousemove"), QString::number(position.x()),
+                QString::number(position.y()), QStringLiteral("click"), QString::number(button)})
         .ok;
 }
 

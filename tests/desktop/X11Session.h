@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -34,6 +35,9 @@ public:
         QMargins frame; // the window manager's decoration around it
         QRect outer() const { return client.marginsAdded(frame); }
     };
+
+    // The size of the screen the X server is started with.
+    static constexpr QSize kScreenSize{1280, 1024};
 
     X11Session();
     ~X11Session();
@@ -65,11 +69,12 @@ public:
     // "MAXIMIZED_VERT", "MODAL".
     QStringList windowStates(quint64 window) const;
 
-    // The whole screen; a null image when grabbing failed.
-    QImage screenshot() const;
+    // The whole screen; a null image when grabbing failed. Given an area, only that part is
+    // grabbed (faster) and the rest of the screen-sized image is black.
+    QImage screenshot(const QRect& area = {}) const;
     // A screenshot once two grabs in a row agree, so painting has finished; after the timeout
     // the last grab, whatever it shows.
-    QImage settledScreenshot(int timeoutMs = 5000) const;
+    QImage settledScreenshot(int timeoutMs = 5000, const QRect& area = {}) const;
     // If the current test function has failed, saves a screenshot as
     // <test binary>-<function>[-<data tag>].png in the working directory; returns its path.
     QString saveScreenshotIfFailed() const;

@@ -164,7 +164,7 @@ bool Program::learnLayout()
         m_error = QStringLiteral("the window manager never framed the main window");
         return false;
     }
-    const QImage image = m_session.settledScreenshot();
+    const QImage image = m_session.settledScreenshot(5000, geometry->outer());
     const QRect client = geometry->client;
     const QPoint seed = client.topLeft() + kInsideField;
     const QRect fill = ImageProbe::regionAround(image, seed);
@@ -309,7 +309,8 @@ Program::Scene Program::look(const QRect& hidden) const
         return scene;
     }
     scene.geometry = *geometry;
-    scene.image = m_session.screenshot();
+    // Only the window: everything a look asks about is inside it.
+    scene.image = m_session.screenshot(geometry->outer());
     if (scene.image.isNull()) {
         return scene;
     }

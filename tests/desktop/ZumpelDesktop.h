@@ -21,8 +21,7 @@ const QString kMainTitle = QStringLiteral("Зумпель");
 const QString kAboutTitle = QStringLiteral("About");
 const QString kHelpTitle = QStringLiteral("Help");
 
-// The screen every X11Session makes.
-constexpr QSize kScreenSize(1280, 1024);
+constexpr QSize kScreenSize = X11Session::kScreenSize;
 // Outer frames at the first showing, window manager decoration included.
 constexpr QRect kMainFrame(153, 67, 554, 441);
 constexpr QRect kHelpFrame(268, 173, 235, 158);
