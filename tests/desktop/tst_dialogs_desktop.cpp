@@ -1,0 +1,261 @@
+// The About box and the help window of the installed program on a private X desktop: where they
+// open and that they keep the place (and the help window its size) they were left at, the keys
+// that close them or do nothing, and the main window waiting behind them while the ball goes on.
+// Every test function (and data row) starts the program afresh.
+
+#include "X11Session.h"
+#include "ZumpelDesktop.h"
+
+#include <QScopeGuard>
+#include <QTest>
+
+using namespace Zumpel;
+
+namespace {
+
+using Scene = Program::Scene;
+
+constexpr int kQuietMs = 700;
+
+} // namespace
+
+class DialogsDesktopTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void dialogsOpenInPlaceAndKeepTheirPlace_data();
+    void dialogsOpenInPlaceAndKeepTheirPlace();
+    void keysAndCloseBox_data();
+    void keysAndCloseBox();
+    void mainWindowWaitsWhileBallGoesOn_data();
+    void mainWindowWaitsWhileBallGoesOn();
+
+private:
+    // Opens a dialog from the menu bar; 0 when no window with that title shows.
+    quint64 open(MenuItem item, const QString& title) const;
+    // The dialog's outer frame once it has stood still for a moment.
+    QRect settledFrame(quint64 window, const QRect& expected = {}) const;
+    bool closed(quint64 window) const;
+
+    X11Session m_session;
+    Installation m_installation;
+    std::optional<Program> m_zumpel;
+};
+
+void DialogsDesktopTest::initTestCase()
+{
+    auto screenshotOnFailure = qScopeGuard([this] { m_session.saveScreenshotIfFailed(); });
+    QVERIFY2(m_installation.install(), qPrintable(m_installation.errorString()));
+    QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
+}
+
+void DialogsDesktopTest::init()
+{
+    m_zumpel.emplace(m_session);
+    QVERIFY2(m_zumpel->start(m_installation.binary()), qPrintable(m_zumpel->errorString()));
+}
+
+void DialogsDesktopTest::cleanup()
+{
+    m_session.saveScreenshotIfFailed();
+    m_zumpel.reset();
+}
+
+quint64 DialogsDesktopTest::open(MenuItem item, const QString& title) const
+{
+    if (!m_zumpel->clickMenu(item)) {
+        return 0;
+    }
+    return m_session.waitForWindow(title, 5000);
+}
+
+QRect DialogsDesktopTest::settledFrame(quint64 window, const QRect& expected) const
+{
+    // A window settles its frame right after it is mapped: wait for the expected frame, or
+    // without one for two equal answers in a row. On a timeout the last answer is returned.
+    QRect previous, current;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            const auto geometry = m_session.windowGeometry(window);
+            previous = std::exchange(current, geometry ? geometry->outer() : QRect());
+            return current.isValid() &&
+                   (expected.isNull() ? current == previous : current == expected);
+        },
+        5000));
+    return current;
+}
+
+bool DialogsDesktopTest::closed(quint64 window) const
+{
+    return QTest::qWaitFor([&] { return !m_session.isViewable(window); }, 5000);
+}
+
+void DialogsDesktopTest::dialogsOpenInPlaceAndKeepTheirPlace_data()
+{
+    QTest::addColumn<MenuItem>("item");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("closeKey");
+    QTest::addColumn<QSize>("resizeTo"); // client size the player gives it; empty: fixed size
+    QTest::newRow("About box") << AboutItem << kAboutTitle << QStringLiteral("Return") << QSize();
+    QTest::newRow("help window") << HelpItem << kHelpTitle << QStringLiteral("alt+F4")
+                                 << QSize(300, 210);
+}
+
+void DialogsDesktopTest::dialogsOpenInPlaceAndKeepTheirPlace()
+{
+    QFETCH(MenuItem, item);
+    QFETCH(QString, title);
+    QFETCH(QString, closeKey);
+    QFETCH(QSize, resizeTo);
+
+    quint64 dialog = open(item, title);
+    QVERIFY2(dialog != 0, qPrintable("no window \"" + title + "\" opened"));
+    QRect frame;
+    if (item == AboutItem) {
+        // Centred on the screen, frame included, around its designed client size.
+        const auto geometry = m_session.windowGeometry(dialog);
+        QVERIFY(geometry);
+        QCOMPARE(geometry->client.size(), kAboutClientSize);
+        const QSize outer = geometry->outer().size();
+        const QPoint centred((kScreenSize.width() - outer.width()) / 2,
+                             (kScreenSize.height() - outer.height()) / 2);
+        frame = settledFrame(dialog, QRect(centred, outer));
+        QCOMPARE(frame, QRect(centred, outer));
+    } else {
+        frame = settledFrame(dialog, kHelpFrame);
+        QCOMPARE(frame, kHelpFrame);
+    }
+
+    // The player moves it (and resizes the help window), closes it, opens it again.
+    if (!resizeTo.isEmpty()) {
+        QVERIFY(m_session
+                    .run(QStringLiteral("xdotool"),
+                         {QStringLiteral("windowsize"), QStringLiteral("--sync"),
+                          QString::number(dialog), QString::number(resizeTo.width()),
+                          QString::number(resizeTo.height())})
+                    .ok);
+    }
+    const QPoint to(120, 560);
+    QVERIFY(m_session
+                .run(QStringLiteral("xdotool"),
+                     {QStringLiteral("windowmove"), QStringLiteral("--sync"),
+                      QString::number(dialog), QString::number(to.x()), QString::number(to.y())})
+                .ok);
+    const QRect left = settledFrame(dialog);
+    QVERIFY2(left.topLeft() != frame.topLeft(), "the window manager did not move the window");
+    if (!resizeTo.isEmpty()) {
+        QCOMPARE(m_session.windowGeometry(dialog)->client.size(), resizeTo);
+    }
+    QVERIFY(m_session.activate(dialog));
+    QVERIFY(m_session.key({closeKey}));
+    QVERIFY2(closed(dialog), qPrintable(closeKey + " did not close the window"));
+
+    dialog = open(item, title);
+    QVERIFY2(dialog != 0, qPrintable("no window \"" + title + "\" opened the second time"));
+    QCOMPARE(settledFrame(dialog, left), left);
+}
+
+void DialogsDesktopTest::keysAndCloseBox_data()
+{
+    QTest::addColumn<MenuItem>("item");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("input"); // a key, or "close box"
+    QTest::addColumn<bool>("closes");
+    const QString closeBox = QStringLiteral("close box");
+    // The About box: OK is the default button and has the focus; Escape has no button.
+    QTest::newRow("About: Enter") << AboutItem << kAboutTitle << QStringLiteral("Return") << true;
+    QTest::newRow("About: Space") << AboutItem << kAboutTitle << QStringLiteral("space") << true;
+    QTest::newRow("About: Escape") << AboutItem << kAboutTitle << QStringLiteral("Escape") << false;
+    QTest::newRow("About: Alt+F4") << AboutItem << kAboutTitle << QStringLiteral("alt+F4") << true;
+    QTest::newRow("About: close box") << AboutItem << kAboutTitle << closeBox << true;
+    // The help window has no button and no control that takes the focus.
+    QTest::newRow("Help: Enter") << HelpItem << kHelpTitle << QStringLiteral("Return") << false;
+    QTest::newRow("Help: Escape") << HelpItem << kHelpTitle << QStringLiteral("Escape") << false;
+    QTest::newRow("Help: Tab") << HelpItem << kHelpTitle << QStringLiteral("Tab") << false;
+    QTest::newRow("Help: Alt+F4") << HelpItem << kHelpTitle << QStringLiteral("alt+F4") << true;
+    QTest::newRow("Help: close box") << HelpItem << kHelpTitle << closeBox << true;
+}
+
+void DialogsDesktopTest::keysAndCloseBox()
+{
+    QFETCH(MenuItem, item);
+    QFETCH(QString, title);
+    QFETCH(QString, input);
+    QFETCH(bool, closes);
+
+    const quint64 dialog = open(item, title);
+    QVERIFY2(dialog != 0, qPrintable("no window \"" + title + "\" opened"));
+    QVERIFY(m_session.activate(dialog));
+    if (input == QStringLiteral("close box")) {
+        QVERIFY(m_session.closeViaWindowManager(dialog));
+    } else {
+        QVERIFY(m_session.key({input}));
+    }
+
+    if (closes) {
+        QVERIFY2(closed(dialog), "the window is still open");
+        // And the main window takes input again: its menu opens the window once more.
+        QVERIFY2(open(item, title) == dialog, "the window does not open again");
+    } else {
+        QVERIFY2(!QTest::qWaitFor([&] { return !m_session.isViewable(dialog); }, kQuietMs),
+                 "the window closed");
+        QVERIFY(m_session.isViewable(m_zumpel->window()));
+    }
+}
+
+void DialogsDesktopTest::mainWindowWaitsWhileBallGoesOn_data()
+{
+    QTest::addColumn<MenuItem>("item");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("closeKey");
+    QTest::newRow("About box") << AboutItem << kAboutTitle << QStringLiteral("Return");
+    QTest::newRow("help window") << HelpItem << kHelpTitle << QStringLiteral("alt+F4");
+}
+
+void DialogsDesktopTest::mainWindowWaitsWhileBallGoesOn()
+{
+    QFETCH(MenuItem, item);
+    QFETCH(QString, title);
+    QFETCH(QString, closeKey);
+    // Diagonally, period 2 ms: the ball crosses the parts of the field no window covers.
+    QVERIFY(m_zumpel->clickArrow(kStepXBar, true, 2));
+    QVERIFY(m_zumpel->clickArrow(kStepYBar, true, 1));
+    QVERIFY(m_zumpel->clickArrow(kPeriodBar, true));
+
+    const quint64 dialog = open(item, title);
+    QVERIFY2(dialog != 0, qPrintable("no window \"" + title + "\" opened"));
+    const QRect cover = settledFrame(dialog);
+    const QPoint stop = m_zumpel->onScreen(kStopButton.center(), kButtonAnchors);
+    QVERIFY2(!cover.contains(stop), "the window covers «стоп»");
+    QVERIFY(m_session.click(stop));
+
+    // The click did not stop the ball: it still moves where it can be seen.
+    Scene first, later;
+    QVERIFY2(
+        m_zumpel->waitFor([](const Scene& s) { return !s.ball.isNull(); }, 5000, &first, cover),
+        qPrintable("the ball never shows beside the window: " + first.describe()));
+    QVERIFY2(
+        m_zumpel->waitFor([&](const Scene& s) { return !s.ball.isNull() && s.ball != first.ball; },
+                          5000, &later, cover),
+        qPrintable("the ball stopped behind the window: " + later.describe()));
+    QVERIFY(m_session.isViewable(dialog));
+
+    // Once the window is closed, the same click stops the ball.
+    QVERIFY(m_session.activate(dialog));
+    QVERIFY(m_session.key({closeKey}));
+    QVERIFY2(closed(dialog), "the window is still open");
+    QVERIFY(m_session.click(stop));
+    QVERIFY2(m_zumpel->waitUntilBallRests(&later),
+             qPrintable("«стоп» does not stop the ball: " + later.describe()));
+    const QRect rest = later.ball;
+    QVERIFY2(m_zumpel->holds([&](const Scene& s) { return s.ball == rest; }, 500, &later),
+             qPrintable("the ball moves on: " + later.describe()));
+}
+
+QTEST_GUILESS_MAIN(DialogsDesktopTest)
+#include "tst_dialogs_desktop.moc"

@@ -1,0 +1,276 @@
+// Changes the size of the installed program's main window on a private X desktop, as a player
+// does through the window manager: every change of the client size puts the ball back in the
+// field's corner, including the window's own scroll bars coming and going; a pure move does
+// not. Every test function (and data row) starts the program afresh.
+
+#include "X11Session.h"
+#include "ZumpelDesktop.h"
+
+#include <QScopeGuard>
+#include <QTest>
+
+using namespace Zumpel;
+
+namespace {
+
+using Scene = Program::Scene;
+
+enum class Change
+{
+    Narrower,
+    Taller,
+    Maximise,
+    Restore,
+    Move
+};
+
+QString windowArg(quint64 window)
+{
+    return QStringLiteral("0x%1").arg(window, 0, 16);
+}
+
+bool isMaximised(const QStringList& states)
+{
+    return states.contains(QStringLiteral("MAXIMIZED_VERT")) &&
+           states.contains(QStringLiteral("MAXIMIZED_HORZ"));
+}
+
+} // namespace
+
+class ResizeDesktopTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void sizeChangesPutTheBallBack_data();
+    void sizeChangesPutTheBallBack();
+    void windowScrollBarsAppearBelowTheExtents_data();
+    void windowScrollBarsAppearBelowTheExtents();
+
+private:
+    // Sets the ball going fast and diagonally.
+    void steer();
+    // Lets the ball run until it shows whole away from the corner and stops it there.
+    void moveBallAwayAndStop(Scene* rest);
+    bool maximise(bool on) const;
+    bool resizeClient(QSize size) const;
+    std::optional<X11Session::WindowGeometry> geometry() const
+    {
+        return m_session.windowGeometry(m_zumpel->window());
+    }
+
+    X11Session m_session;
+    Installation m_installation;
+    std::optional<Program> m_zumpel;
+};
+
+void ResizeDesktopTest::initTestCase()
+{
+    auto screenshotOnFailure = qScopeGuard([this] { m_session.saveScreenshotIfFailed(); });
+    QVERIFY2(m_installation.install(), qPrintable(m_installation.errorString()));
+    QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
+}
+
+void ResizeDesktopTest::init()
+{
+    m_zumpel.emplace(m_session);
+    QVERIFY2(m_zumpel->start(m_installation.binary()), qPrintable(m_zumpel->errorString()));
+}
+
+void ResizeDesktopTest::cleanup()
+{
+    m_session.saveScreenshotIfFailed();
+    m_zumpel.reset();
+}
+
+void ResizeDesktopTest::steer()
+{
+    QVERIFY(m_zumpel->clickArrow(kStepXBar, true, 3));
+    QVERIFY(m_zumpel->clickArrow(kStepYBar, true, 2));
+    // Period 2 ms.
+    QVERIFY(m_zumpel->clickArrow(kPeriodBar, true));
+}
+
+void ResizeDesktopTest::moveBallAwayAndStop(Scene* rest)
+{
+    // Stopped just after a bounce the ball may stand a step over an edge; then once more.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QVERIFY(m_zumpel->clickStart());
+        QVERIFY2(m_zumpel->waitFor([](const Scene& s) { return s.ballWhole() && !s.ballAtStart(); },
+                                   5000, rest),
+                 qPrintable("the ball does not leave the corner: " + rest->describe()));
+        QVERIFY(m_zumpel->clickStop());
+        QVERIFY2(m_zumpel->waitUntilBallRests(rest),
+                 qPrintable("the ball does not stop: " + rest->describe()));
+        if (rest->ballWhole() && !rest->ballAtStart()) {
+            return;
+        }
+    }
+    QFAIL(qPrintable("the ball never stopped whole away from the corner: " + rest->describe()));
+}
+
+bool ResizeDesktopTest::maximise(bool on) const
+{
+    const QString action =
+        QStringLiteral("%1,maximized_vert,maximized_horz").arg(on ? "add" : "remove");
+    return m_session
+               .run(QStringLiteral("wmctrl"),
+                    {QStringLiteral("-i"), QStringLiteral("-r"), windowArg(m_zumpel->window()),
+                     QStringLiteral("-b"), action})
+               .ok &&
+           QTest::qWaitFor(
+               [&] { return isMaximised(m_session.windowStates(m_zumpel->window())) == on; }, 5000);
+}
+
+bool ResizeDesktopTest::resizeClient(QSize size) const
+{
+    const quint64 window = m_zumpel->window();
+    return m_session
+               .run(QStringLiteral("xdotool"),
+                    {QStringLiteral("windowsize"), QStringLiteral("--sync"),
+                     QString::number(window), QString::number(size.width()),
+                     QString::number(size.height())})
+               .ok &&
+           QTest::qWaitFor(
+               [&] {
+                   const auto g = m_session.windowGeometry(window);
+                   return g && g->client.size() == size;
+               },
+               5000);
+}
+
+void ResizeDesktopTest::sizeChangesPutTheBallBack_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("backInCorner");
+    QTest::newRow("narrower") << Change::Narrower << true;
+    QTest::newRow("taller") << Change::Taller << true;
+    QTest::newRow("maximised") << Change::Maximise << true;
+    QTest::newRow("restored") << Change::Restore << true;
+    QTest::newRow("moved") << Change::Move << false;
+}
+
+void ResizeDesktopTest::sizeChangesPutTheBallBack()
+{
+    QFETCH(Change, change);
+    QFETCH(bool, backInCorner);
+    steer();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const auto normal = geometry();
+    QVERIFY(normal);
+    if (change == Change::Restore) {
+        QVERIFY(maximise(true));
+    }
+    Scene rest;
+    moveBallAwayAndStop(&rest);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const QRect before = rest.geometry.client;
+
+    switch (change) {
+    case Change::Narrower:
+        QVERIFY(resizeClient(before.size() - QSize(40, 0)));
+        break;
+    case Change::Taller:
+        QVERIFY(resizeClient(before.size() + QSize(0, 30)));
+        break;
+    case Change::Maximise:
+        QVERIFY(maximise(true));
+        break;
+    case Change::Restore:
+        QVERIFY(maximise(false));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const auto now = geometry();
+                return now && now->outer() == normal->outer();
+            },
+            5000));
+        break;
+    case Change::Move: {
+        const QPoint to = normal->outer().topLeft() + QPoint(60, 40);
+        QVERIFY(m_session
+                    .run(QStringLiteral("xdotool"),
+                         {QStringLiteral("windowmove"), QStringLiteral("--sync"),
+                          QString::number(m_zumpel->window()), QString::number(to.x()),
+                          QString::number(to.y())})
+                    .ok);
+        QVERIFY(QTest::qWaitFor([&] { return geometry() && geometry()->client != before; }, 5000));
+        break;
+    }
+    }
+
+    Scene scene;
+    if (backInCorner) {
+        QVERIFY2(m_zumpel->waitFor([](const Scene& s) { return s.ballAtStart(); }, 5000, &scene),
+                 qPrintable("the ball is not back in the corner: " + scene.describe()));
+        QVERIFY(scene.geometry.client.size() != before.size());
+    } else {
+        const QPoint position = rest.ballPosition();
+        QVERIFY2(m_zumpel->holds(
+                     [&](const Scene& s) {
+                         return s.ballWhole() && s.ballPosition() == position &&
+                                s.geometry.client != before;
+                     },
+                     600, &scene),
+                 qPrintable(QStringLiteral("the ball left Left %1 Top %2: %3")
+                                .arg(position.x())
+                                .arg(position.y())
+                                .arg(scene.describe())));
+        QCOMPARE(scene.geometry.client.size(), before.size());
+    }
+}
+
+void ResizeDesktopTest::windowScrollBarsAppearBelowTheExtents_data()
+{
+    // The labels reach about 478 px across and the scroll bars 193 px down; both bars of the
+    // window take room from the other direction.
+    QTest::addColumn<QSize>("content");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("vertical");
+    QTest::newRow("narrow") << QSize(460, 300) << true << false;
+    QTest::newRow("low") << QSize(540, 180) << false << true;
+    QTest::newRow("narrow and low") << QSize(460, 180) << true << true;
+    QTest::newRow("narrow; its bar makes it low") << QSize(460, 200) << true << true;
+    QTest::newRow("small, above both") << QSize(500, 215) << false << false;
+}
+
+void ResizeDesktopTest::windowScrollBarsAppearBelowTheExtents()
+{
+    QFETCH(QSize, content);
+    QFETCH(bool, horizontal);
+    QFETCH(bool, vertical);
+    steer();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    Scene scene;
+    QVERIFY2(!m_zumpel->horizontalScrollBarShown(m_zumpel->firstLook()) &&
+                 !m_zumpel->verticalScrollBarShown(m_zumpel->firstLook()),
+             "the window shows scroll bars at its designed size");
+    moveBallAwayAndStop(&scene);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+
+    QVERIFY(resizeClient(content + QSize(0, m_zumpel->menuHeight())));
+    const bool settled = m_zumpel->waitFor(
+        [&](const Scene& s) {
+            return s.ballAtStart() && m_zumpel->horizontalScrollBarShown(s) == horizontal &&
+                   m_zumpel->verticalScrollBarShown(s) == vertical;
+        },
+        5000, &scene);
+    QVERIFY2(settled, qPrintable(QStringLiteral("horizontal bar %1, vertical bar %2; %3")
+                                     .arg(m_zumpel->horizontalScrollBarShown(scene))
+                                     .arg(m_zumpel->verticalScrollBarShown(scene))
+                                     .arg(scene.describe())));
+}
+
+QTEST_GUILESS_MAIN(ResizeDesktopTest)
+#include "tst_resize_desktop.moc"
