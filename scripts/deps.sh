@@ -6,7 +6,8 @@ ZUMPEL_BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-t
     libxcb1-dev libgl-dev fonts-liberation)
 # The desktop tests drive a private X server: Xvfb, a window manager and the X command-line tools.
 # shellcheck disable=SC2034
-ZUMPEL_TEST_PACKAGES=(xvfb openbox xdotool imagemagick x11-utils wmctrl libbenchmark-dev)
+ZUMPEL_TEST_PACKAGES=(xvfb openbox xdotool imagemagick x11-utils wmctrl libbenchmark-dev
+    desktop-file-utils appstream)
 # The fuzz step of scripts/test builds its libFuzzer targets with clang and its runtimes.
 # shellcheck disable=SC2034
 ZUMPEL_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
