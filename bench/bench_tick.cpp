@@ -1,0 +1,187 @@
+// Cost of a tick: the program's tick handler with the moves it makes and the repaint it
+// causes, on the shown main window (offscreen), in CPU time per tick; and the heap
+// allocations per tick. Each tick is delivered by Timer1 itself on a clock the benchmark
+// moves, then the paint it caused is done.
+//
+// Baselines in the same run: a pass of the event loop with nothing to do, and the handler
+// called directly, outside a timer tick, so that it moves the ball twice (across, then down)
+// as every tick did before ticks were batched into one move.
+
+#include "Ratios.h"
+#include "support/ManualTimerService.h"
+
+#include "Unit1.h"
+#include "vcl/Application.h"
+#include "vcl/FormWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
+
+#include <cstdlib>
+#include <new>
+#include <optional>
+
+using namespace Vcl;
+
+// Heap allocations, counted while a benchmark loop runs.
+namespace {
+bool counting = false;
+long allocations = 0;
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    if (counting)
+        ++allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace {
+
+// The program's main window, created from its description, ticking on a manual clock.
+struct Program
+{
+    explicit Program(bool shown)
+    {
+        auto* application = new TApplication;
+        application->Initialize();
+        application->setTitle(QStringLiteral("Зумпель"));
+        Application->CreateForm(Form1);
+        if (shown) {
+            Form1->Show();
+            QElapsedTimer wait;
+            wait.start();
+            while (!(Form1->window()->windowHandle() &&
+                     Form1->window()->windowHandle()->isExposed()) &&
+                   wait.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            paint();
+        }
+        StepX = 5;
+        StepY = 5;
+    }
+    ~Program()
+    {
+        delete Application;
+        Form1 = nullptr;
+        StepX = StepY = 0;
+    }
+
+    void tick() { clock.service.advance(Form1->Timer1->Interval()); }
+    static void paint() { QCoreApplication::processEvents(); }
+
+    ManualClock clock;
+};
+
+struct AllocationCount
+{
+    AllocationCount()
+    {
+        allocations = 0;
+        counting = true;
+    }
+    ~AllocationCount() { counting = false; }
+};
+
+void perTick(benchmark::State& state, long allocated)
+{
+    state.counters["allocs_per_tick"] =
+        benchmark::Counter(double(allocated), benchmark::Counter::kAvgIterations);
+}
+
+void BM_TickAndPaint(benchmark::State& state)
+{
+    Program program(true);
+    for (int i = 0; i < 1000; ++i) {
+        program.tick();
+        Program::paint();
+    }
+    AllocationCount count;
+    for (auto _ : state) {
+        program.tick();
+        Program::paint();
+    }
+    perTick(state, allocations);
+}
+
+void BM_TickTwoMovesAndPaint(benchmark::State& state)
+{
+    Program program(true);
+    const auto tick = [] { Form1->Timer1->OnTimer().invoke(Form1->Timer1); };
+    for (int i = 0; i < 1000; ++i) {
+        tick();
+        Program::paint();
+    }
+    AllocationCount count;
+    for (auto _ : state) {
+        tick();
+        Program::paint();
+    }
+    perTick(state, allocations);
+}
+
+void BM_TickWithoutPaint(benchmark::State& state)
+{
+    // The window is created but not shown: the handler and the layer's bookkeeping alone.
+    Program program(false);
+    AllocationCount count;
+    for (auto _ : state)
+        program.tick();
+    perTick(state, allocations);
+}
+
+void BM_IdleLoopPass(benchmark::State& state)
+{
+    Program program(true);
+    AllocationCount count;
+    for (auto _ : state)
+        Program::paint();
+    perTick(state, allocations);
+}
+
+} // namespace
+
+BENCHMARK(BM_TickAndPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickTwoMovesAndPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickWithoutPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleLoopPass)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    reporter.compare("BM_TickAndPaint", "BM_TickTwoMovesAndPaint", "cpu");
+    reporter.compare("BM_TickAndPaint", "BM_IdleLoopPass", "cpu");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // What a tick costs at 1,000 ticks per second, in per cent of one core.
+    benchmark::Shutdown();
+    return 0;
+}
