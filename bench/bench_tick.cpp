@@ -181,7 +181,6 @@ int main(int argc, char** argv)
     reporter.compare("BM_TickAndPaint", "BM_TickTwoMovesAndPaint", "cpu");
     reporter.compare("BM_TickAndPaint", "BM_IdleLoopPass", "cpu");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    // What a tick costs at 1,000 ticks per second, in per cent of one core.
     benchmark::Shutdown();
     return 0;
 }
