@@ -58,6 +58,8 @@ private:
     void moveBallAwayAndStop(Scene* rest);
     bool maximise(bool on) const;
     bool resizeClient(QSize size) const;
+    // The window manager's states and the outer frame, for failure messages.
+    QString windowState() const;
     std::optional<X11Session::WindowGeometry> geometry() const
     {
         return m_session.windowGeometry(m_zumpel->window());
@@ -126,6 +128,18 @@ bool ResizeDesktopTest::maximise(bool on) const
                [&] { return isMaximised(m_session.windowStates(m_zumpel->window())) == on; }, 5000);
 }
 
+QString ResizeDesktopTest::windowState() const
+{
+    const auto now = geometry();
+    const QRect outer = now ? now->outer() : QRect();
+    return QStringLiteral("states [%1], outer frame %2,%3 %4x%5")
+        .arg(m_session.windowStates(m_zumpel->window()).join(u' '))
+        .arg(outer.x())
+        .arg(outer.y())
+        .arg(outer.width())
+        .arg(outer.height());
+}
+
 bool ResizeDesktopTest::resizeClient(QSize size) const
 {
     const quint64 window = m_zumpel->window();
@@ -165,7 +179,7 @@ void ResizeDesktopTest::sizeChangesPutTheBallBack()
     const auto normal = geometry();
     QVERIFY(normal);
     if (change == Change::Restore) {
-        QVERIFY(maximise(true));
+        QVERIFY2(maximise(true), qPrintable("not maximised: " + windowState()));
     }
     Scene rest;
     moveBallAwayAndStop(&rest);
@@ -182,10 +196,10 @@ void ResizeDesktopTest::sizeChangesPutTheBallBack()
         QVERIFY(resizeClient(before.size() + QSize(0, 30)));
         break;
     case Change::Maximise:
-        QVERIFY(maximise(true));
+        QVERIFY2(maximise(true), qPrintable("not maximised: " + windowState()));
         break;
     case Change::Restore:
-        QVERIFY(maximise(false));
+        QVERIFY2(maximise(false), qPrintable("still maximised: " + windowState()));
         QVERIFY(QTest::qWaitFor(
             [&] {
                 const auto now = geometry();

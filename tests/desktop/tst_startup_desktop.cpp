@@ -100,6 +100,7 @@ private slots:
     void ballStartsInFieldCorner();
     void controlsStandWhereTheLayoutPutsThem_data();
     void controlsStandWhereTheLayoutPutsThem();
+    void barsShowTheirMinimum();
     void desktopKnowsTheWindowByItsEntry();
     // After the checks of the first picture: the ball moves from here on.
     void startButtonHasTheFocus();
@@ -282,6 +283,18 @@ void StartupDesktopTest::controlsStandWhereTheLayoutPutsThem()
                             .arg(drawn.width())
                             .arg(drawn.height())));
     QCOMPARE_GE(drawn.left() - onScreen.left(), 6);
+}
+
+void StartupDesktopTest::barsShowTheirMinimum()
+{
+    // Steps 0 of 0..100 and period 1 of 1..100: all three thumbs at the left end, drawn alike.
+    const Program::Scene& first = m_zumpel->firstLook();
+    QVERIFY2(first.valid(), "could not capture the window");
+    auto bar = [&first](const QRect& control) {
+        return first.image.copy(control.translated(first.content.topLeft()));
+    };
+    QVERIFY(bar(kStepXBar) == bar(kStepYBar));
+    QVERIFY(bar(kStepXBar) == bar(kPeriodBar));
 }
 
 void StartupDesktopTest::desktopKnowsTheWindowByItsEntry()
