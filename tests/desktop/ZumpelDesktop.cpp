@@ -382,6 +382,38 @@ bool Program::waitUntilBallRests(Scene* last, int timeoutMs) const
         timeoutMs, last);
 }
 
+bool Program::moveBallAwayAndStop(Scene* rest) const
+{
+    // Stopped just after a bounce the ball may stand a step over an edge; then once more.
+    const auto away = [](const Scene& s) { return s.ballWhole() && !s.ballAtStart(); };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!clickStart() || !waitFor(away, 5000, rest) || !clickStop() ||
+            !waitUntilBallRests(rest)) {
+            return false;
+        }
+        if (away(*rest)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Program::resizeClient(QSize size) const
+{
+    return m_session
+               .run(QStringLiteral("xdotool"),
+                    {QStringLiteral("windowsize"), QStringLiteral("--sync"),
+                     QString::number(m_window), QString::number(size.width()),
+                     QString::number(size.height())})
+               .ok &&
+           QTest::qWaitFor(
+               [&] {
+                   const auto geometry = m_session.windowGeometry(m_window);
+                   return geometry && geometry->client.size() == size;
+               },
+               5000);
+}
+
 bool Program::horizontalScrollBarShown(const Scene& scene) const
 {
     // The bottom rows of the client area, left, where nothing else reaches.

@@ -138,6 +138,11 @@ public:
     bool holds(const Condition& condition, int durationMs, Scene* last = nullptr) const;
     // Waits until the ball shows in the same place in two looks in a row.
     bool waitUntilBallRests(Scene* last, int timeoutMs = 5000) const;
+    // With the ball steered, lets it run until it shows whole away from the corner and stops it
+    // there with «стоп»; false (with the last look in `rest`) if it never does.
+    bool moveBallAwayAndStop(Scene* rest) const;
+    // Has the window manager give the main window this client size, and waits until it has.
+    bool resizeClient(QSize size) const;
 
     // The window's own scroll bars, shown while the controls reach beyond the client area.
     bool horizontalScrollBarShown(const Scene& scene) const;

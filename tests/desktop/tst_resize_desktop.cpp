@@ -1,7 +1,7 @@
 // Changes the size of the installed program's main window on a private X desktop, as a player
 // does through the window manager: every change of the client size puts the ball back in the
-// field's corner, including the window's own scroll bars coming and going; a pure move does
-// not. Every test function (and data row) starts the program afresh.
+// field's corner, maximising and restoring included; a pure move does not. Every data row starts
+// the program afresh.
 
 #include "X11Session.h"
 #include "ZumpelDesktop.h"
@@ -48,16 +48,11 @@ private slots:
 
     void sizeChangesPutTheBallBack_data();
     void sizeChangesPutTheBallBack();
-    void windowScrollBarsAppearBelowTheExtents_data();
-    void windowScrollBarsAppearBelowTheExtents();
 
 private:
     // Sets the ball going fast and diagonally.
     void steer();
-    // Lets the ball run until it shows whole away from the corner and stops it there.
-    void moveBallAwayAndStop(Scene* rest);
     bool maximise(bool on) const;
-    bool resizeClient(QSize size) const;
     // The window manager's states and the outer frame, for failure messages.
     QString windowState() const;
     std::optional<X11Session::WindowGeometry> geometry() const
@@ -97,24 +92,6 @@ void ResizeDesktopTest::steer()
     QVERIFY(m_zumpel->clickArrow(kPeriodBar, true));
 }
 
-void ResizeDesktopTest::moveBallAwayAndStop(Scene* rest)
-{
-    // Stopped just after a bounce the ball may stand a step over an edge; then once more.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        QVERIFY(m_zumpel->clickStart());
-        QVERIFY2(m_zumpel->waitFor([](const Scene& s) { return s.ballWhole() && !s.ballAtStart(); },
-                                   5000, rest),
-                 qPrintable("the ball does not leave the corner: " + rest->describe()));
-        QVERIFY(m_zumpel->clickStop());
-        QVERIFY2(m_zumpel->waitUntilBallRests(rest),
-                 qPrintable("the ball does not stop: " + rest->describe()));
-        if (rest->ballWhole() && !rest->ballAtStart()) {
-            return;
-        }
-    }
-    QFAIL(qPrintable("the ball never stopped whole away from the corner: " + rest->describe()));
-}
-
 bool ResizeDesktopTest::maximise(bool on) const
 {
     const QString action =
@@ -138,23 +115,6 @@ QString ResizeDesktopTest::windowState() const
         .arg(outer.y())
         .arg(outer.width())
         .arg(outer.height());
-}
-
-bool ResizeDesktopTest::resizeClient(QSize size) const
-{
-    const quint64 window = m_zumpel->window();
-    return m_session
-               .run(QStringLiteral("xdotool"),
-                    {QStringLiteral("windowsize"), QStringLiteral("--sync"),
-                     QString::number(window), QString::number(size.width()),
-                     QString::number(size.height())})
-               .ok &&
-           QTest::qWaitFor(
-               [&] {
-                   const auto g = m_session.windowGeometry(window);
-                   return g && g->client.size() == size;
-               },
-               5000);
 }
 
 void ResizeDesktopTest::sizeChangesPutTheBallBack_data()
@@ -182,18 +142,16 @@ void ResizeDesktopTest::sizeChangesPutTheBallBack()
         QVERIFY2(maximise(true), qPrintable("not maximised: " + windowState()));
     }
     Scene rest;
-    moveBallAwayAndStop(&rest);
-    if (QTest::currentTestFailed()) {
-        return;
-    }
+    QVERIFY2(m_zumpel->moveBallAwayAndStop(&rest),
+             qPrintable("the ball does not stop away from the corner: " + rest.describe()));
     const QRect before = rest.geometry.client;
 
     switch (change) {
     case Change::Narrower:
-        QVERIFY(resizeClient(before.size() - QSize(40, 0)));
+        QVERIFY(m_zumpel->resizeClient(before.size() - QSize(40, 0)));
         break;
     case Change::Taller:
-        QVERIFY(resizeClient(before.size() + QSize(0, 30)));
+        QVERIFY(m_zumpel->resizeClient(before.size() + QSize(0, 30)));
         break;
     case Change::Maximise:
         QVERIFY2(maximise(true), qPrintable("not maximised: " + windowState()));
@@ -239,51 +197,6 @@ void ResizeDesktopTest::sizeChangesPutTheBallBack()
                                 .arg(scene.describe())));
         QCOMPARE(scene.geometry.client.size(), before.size());
     }
-}
-
-void ResizeDesktopTest::windowScrollBarsAppearBelowTheExtents_data()
-{
-    // The labels reach about 478 px across and the scroll bars 193 px down; both bars of the
-    // window take room from the other direction.
-    QTest::addColumn<QSize>("content");
-    QTest::addColumn<bool>("horizontal");
-    QTest::addColumn<bool>("vertical");
-    QTest::newRow("narrow") << QSize(460, 300) << true << false;
-    QTest::newRow("low") << QSize(540, 180) << false << true;
-    QTest::newRow("narrow and low") << QSize(460, 180) << true << true;
-    QTest::newRow("narrow; its bar makes it low") << QSize(460, 200) << true << true;
-    QTest::newRow("small, above both") << QSize(500, 215) << false << false;
-}
-
-void ResizeDesktopTest::windowScrollBarsAppearBelowTheExtents()
-{
-    QFETCH(QSize, content);
-    QFETCH(bool, horizontal);
-    QFETCH(bool, vertical);
-    steer();
-    if (QTest::currentTestFailed()) {
-        return;
-    }
-    Scene scene;
-    QVERIFY2(!m_zumpel->horizontalScrollBarShown(m_zumpel->firstLook()) &&
-                 !m_zumpel->verticalScrollBarShown(m_zumpel->firstLook()),
-             "the window shows scroll bars at its designed size");
-    moveBallAwayAndStop(&scene);
-    if (QTest::currentTestFailed()) {
-        return;
-    }
-
-    QVERIFY(resizeClient(content + QSize(0, m_zumpel->menuHeight())));
-    const bool settled = m_zumpel->waitFor(
-        [&](const Scene& s) {
-            return s.ballAtStart() && m_zumpel->horizontalScrollBarShown(s) == horizontal &&
-                   m_zumpel->verticalScrollBarShown(s) == vertical;
-        },
-        5000, &scene);
-    QVERIFY2(settled, qPrintable(QStringLiteral("horizontal bar %1, vertical bar %2; %3")
-                                     .arg(m_zumpel->horizontalScrollBarShown(scene))
-                                     .arg(m_zumpel->verticalScrollBarShown(scene))
-                                     .arg(scene.describe())));
 }
 
 QTEST_GUILESS_MAIN(ResizeDesktopTest)
