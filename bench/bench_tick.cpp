@@ -8,6 +8,7 @@
 // as every tick did before ticks were batched into one move.
 
 #include "Ratios.h"
+#include "support/AllocationCounter.h"
 #include "support/ManualTimerService.h"
 
 #include "Unit1.h"
@@ -18,46 +19,7 @@
 #include <QElapsedTimer>
 #include <QWindow>
 
-#include <cstdlib>
-#include <new>
-#include <optional>
-
 using namespace Vcl;
-
-// Heap allocations, counted while a benchmark loop runs.
-namespace {
-bool counting = false;
-long allocations = 0;
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (counting)
-        ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -96,16 +58,6 @@ struct Program
     ManualClock clock;
 };
 
-struct AllocationCount
-{
-    AllocationCount()
-    {
-        allocations = 0;
-        counting = true;
-    }
-    ~AllocationCount() { counting = false; }
-};
-
 void perTick(benchmark::State& state, long allocated)
 {
     state.counters["allocs_per_tick"] =
@@ -119,12 +71,12 @@ void BM_TickAndPaint(benchmark::State& state)
         program.tick();
         Program::paint();
     }
-    AllocationCount count;
+    AllocationCounter count;
     for (auto _ : state) {
         program.tick();
         Program::paint();
     }
-    perTick(state, allocations);
+    perTick(state, count.count());
 }
 
 void BM_TickTwoMovesAndPaint(benchmark::State& state)
@@ -135,31 +87,31 @@ void BM_TickTwoMovesAndPaint(benchmark::State& state)
         tick();
         Program::paint();
     }
-    AllocationCount count;
+    AllocationCounter count;
     for (auto _ : state) {
         tick();
         Program::paint();
     }
-    perTick(state, allocations);
+    perTick(state, count.count());
 }
 
 void BM_TickWithoutPaint(benchmark::State& state)
 {
     // The window is created but not shown: the handler and the layer's bookkeeping alone.
     Program program(false);
-    AllocationCount count;
+    AllocationCounter count;
     for (auto _ : state)
         program.tick();
-    perTick(state, allocations);
+    perTick(state, count.count());
 }
 
 void BM_IdleLoopPass(benchmark::State& state)
 {
     Program program(true);
-    AllocationCount count;
+    AllocationCounter count;
     for (auto _ : state)
         Program::paint();
-    perTick(state, allocations);
+    perTick(state, count.count());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // changed. The real main window, created from its description; each tick is delivered by
 // Timer1 itself, on a clock the test moves.
 
+#include "support/AllocationCounter.h"
 #include "support/ManualTimerService.h"
 #include "support/ProgramFixture.h"
 
@@ -13,120 +14,11 @@
 #include <QSet>
 #include <QTest>
 
-#include <cstdlib>
-#include <new>
 #include <optional>
 
 using namespace Vcl;
 
-// Heap allocations made by this thread while counting is switched on.
 namespace {
-thread_local bool countingAllocations = false;
-thread_local long allocationCount = 0;
-
-void* allocate(std::size_t size)
-{
-    if (countingAllocations)
-        ++allocationCount;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void* allocateAligned(std::size_t size, std::align_val_t alignment)
-{
-    if (countingAllocations)
-        ++allocationCount;
-    const std::size_t align = std::max(std::size_t(alignment), sizeof(void*));
-    if (void* p =
-            std::aligned_alloc(align, (std::max<std::size_t>(size, 1) + align - 1) / align * align))
-        return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    return allocate(size);
-}
-void* operator new[](std::size_t size)
-{
-    return allocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new(std::size_t size, std::align_val_t alignment)
-{
-    return allocateAligned(size, alignment);
-}
-void* operator new[](std::size_t size, std::align_val_t alignment)
-{
-    return allocateAligned(size, alignment);
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept
-{
-    std::free(p);
-}
-
-namespace {
-
-// Counts the allocations made by this thread while it lives.
-class AllocationCounter
-{
-public:
-    AllocationCounter()
-    {
-        allocationCount = 0;
-        countingAllocations = true;
-    }
-    ~AllocationCounter() { countingAllocations = false; }
-    AllocationCounter(const AllocationCounter&) = delete;
-    AllocationCounter& operator=(const AllocationCounter&) = delete;
-
-    long count() const { return allocationCount; }
-};
 
 // Collects what the field and the ball paint, in field coordinates.
 class PaintRecorder : public QObject

@@ -155,6 +155,10 @@ void TimerFdServiceTest::noDescriptorNoCountdown()
     timer.setEnabled(false);
     EventRecorder recorder;
     timer.setOnTimer(recorder.event());
+    // The undefined-behaviour sanitizer's first check of an object's type opens a pipe and,
+    // with no descriptor to be had, takes a sound object for a broken one. Let it meet the
+    // error's type while descriptors are still free.
+    QVERIFY_THROWS_EXCEPTION(EOutOfResources, throw EOutOfResources(QString()));
     {
         DescriptorsExhausted exhausted;
         QVERIFY(!m_service.Start(&log, 10));

@@ -337,12 +337,25 @@ void TForm::settleFrame()
         window()->setGeometry(inner);
 }
 
+void TForm::settleFrameOnce()
+{
+    if (m_frameSettled || !window()->isVisible() || !window()->windowHandle())
+        return;
+    // A maximised, minimised or full-screen window has the place the window
+    // manager gave it: correcting it would take it out of that state.
+    if (window()->windowState() &
+        (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
+        m_frameSettled = true;
+        return;
+    }
+    settleFrame();
+}
+
 void TForm::windowGeometryChanged()
 {
     if (!m_handleAllocated)
         return;
-    if (!m_frameSettled && window()->isVisible() && window()->windowHandle())
-        settleFrame();
+    settleFrameOnce();
     const QMargins frame = frameMargins();
     const QPoint topLeft =
         window()->isVisible() ? window()->frameGeometry().topLeft() : QPoint(Left(), Top());

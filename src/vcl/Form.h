@@ -110,7 +110,9 @@ public:
 private:
     friend class FormWindow;
 
-    // From the window: its size or place has changed, or it was asked to close.
+    // From the window: it is on the screen, its size or place has changed, or
+    // it was asked to close.
+    void windowExposed() { settleFrameOnce(); }
     void windowGeometryChanged();
     void windowCloseRequested();
     // Enter and Escape that no control took.
@@ -125,6 +127,7 @@ private:
     QPoint firstPlace(QSize outer) const;
     void placeOnFirstShow();
     void settleFrame();
+    void settleFrameOnce();
     QMargins frameMargins() const;
     void layoutClient();
     TButton* findButton(bool (TButton::*role)() const) const;

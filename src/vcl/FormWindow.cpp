@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace Vcl {
 
@@ -91,6 +92,22 @@ QSize FormWindow::arrange(QSize extent, QSize reach, bool autoScroll)
 void FormWindow::scrollContent()
 {
     m_content->move(-m_horizontal->value(), -m_vertical->value());
+}
+
+bool FormWindow::event(QEvent* event)
+{
+    // The window system's window comes and goes with the widget's native handle;
+    // its first exposure is when the window manager's frame is surely known.
+    if (event->type() == QEvent::WinIdChange && windowHandle())
+        windowHandle()->installEventFilter(this);
+    return QWidget::event(event);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+        m_form->windowExposed();
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormWindow::resizeEvent(QResizeEvent*)

@@ -38,64 +38,62 @@ void setUp(jpeg_decompress_struct& cinfo, ErrorManager& errors)
     errors.pub.emit_message = ignoreMessage;
 }
 
-// Each returns 0 or libjpeg's message code of the error that stopped it.
-
 // Not a libjpeg code: the decoded picture is not of the size its header gave.
 constexpr int kSizeMismatch = -1;
 
 // The most pixels a picture may have to be decoded: 4096 x 4096, 48 MB as RGB.
 constexpr qint64 kMaxPixels = qint64(1) << 24;
 
-int readHeader(const QByteArray& bytes, int* width, int* height)
+// Reads the header of the picture in bytes, then runs body on the decompressor.
+// Returns body's result, or libjpeg's message code of the error that stopped
+// either. body must hold nothing that needs destroying: an error jumps out of it.
+template <typename Body> int withDecompressor(const QByteArray& bytes, Body body)
 {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
     setUp(cinfo, errors);
+    int code = 0;
     if (setjmp(errors.jump)) {
-        const int code = errors.pub.msg_code;
-        jpeg_destroy_decompress(&cinfo);
-        return code;
+        code = errors.pub.msg_code;
+    } else {
+        jpeg_create_decompress(&cinfo);
+        jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                     static_cast<unsigned long>(bytes.size()));
+        jpeg_read_header(&cinfo, TRUE);
+        code = body(cinfo);
     }
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&cinfo, TRUE);
-    *width = int(cinfo.image_width);
-    *height = int(cinfo.image_height);
     jpeg_destroy_decompress(&cinfo);
-    return 0;
+    return code;
+}
+
+// Each returns 0 or the code of the error that stopped it.
+
+int readHeader(const QByteArray& bytes, int* width, int* height)
+{
+    return withDecompressor(bytes, [=](jpeg_decompress_struct& cinfo) {
+        *width = int(cinfo.image_width);
+        *height = int(cinfo.image_height);
+        return 0;
+    });
 }
 
 // Decodes into rows of 24-bit RGB of the given stride; the picture must have
 // the size its header had before.
 int decode(const QByteArray& bytes, unsigned char* bits, qsizetype stride, int width, int height)
 {
-    jpeg_decompress_struct cinfo;
-    ErrorManager errors;
-    setUp(cinfo, errors);
-    if (setjmp(errors.jump)) {
-        const int code = errors.pub.msg_code;
-        jpeg_destroy_decompress(&cinfo);
-        return code;
-    }
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    if (int(cinfo.output_width) != width || int(cinfo.output_height) != height ||
-        cinfo.output_components != 3) {
-        jpeg_destroy_decompress(&cinfo);
-        return kSizeMismatch;
-    }
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = bits + qsizetype(cinfo.output_scanline) * stride;
-        jpeg_read_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    return 0;
+    return withDecompressor(bytes, [=](jpeg_decompress_struct& cinfo) {
+        cinfo.out_color_space = JCS_RGB;
+        jpeg_start_decompress(&cinfo);
+        if (int(cinfo.output_width) != width || int(cinfo.output_height) != height ||
+            cinfo.output_components != 3)
+            return kSizeMismatch;
+        while (cinfo.output_scanline < cinfo.output_height) {
+            JSAMPROW row = bits + qsizetype(cinfo.output_scanline) * stride;
+            jpeg_read_scanlines(&cinfo, &row, 1);
+        }
+        jpeg_finish_decompress(&cinfo);
+        return 0;
+    });
 }
 
 [[noreturn]] void raise(int code)

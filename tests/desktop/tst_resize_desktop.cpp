@@ -138,12 +138,6 @@ void ResizeDesktopTest::sizeChangesPutTheBallBack()
     }
     const auto normal = geometry();
     QVERIFY(normal);
-    if (change == Change::Maximise || change == Change::Restore) {
-        // Known fault, not yet mended: under a loaded machine the window often leaves the
-        // maximised state at once (it comes back a few pixels larger than asked). Until the
-        // frame handling is mended these rows are skipped, not passed.
-        QSKIP("known fault: the window does not stay maximised");
-    }
     if (change == Change::Restore) {
         QVERIFY2(maximise(true), qPrintable("not maximised: " + windowState()));
     }
@@ -189,6 +183,12 @@ void ResizeDesktopTest::sizeChangesPutTheBallBack()
         QVERIFY2(m_zumpel->waitFor([](const Scene& s) { return s.ballAtStart(); }, 5000, &scene),
                  qPrintable("the ball is not back in the corner: " + scene.describe()));
         QVERIFY(scene.geometry.client.size() != before.size());
+        if (change == Change::Maximise) {
+            // The window keeps the state and the size the window manager gave it.
+            QVERIFY2(isMaximised(m_session.windowStates(m_zumpel->window())) &&
+                         scene.geometry.client.width() > before.width() + 100,
+                     qPrintable("did not stay maximised: " + windowState()));
+        }
     } else {
         const QPoint position = rest.ballPosition();
         QVERIFY2(m_zumpel->holds(
