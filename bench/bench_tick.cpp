@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
+#include <QThread>
 #include <QWindow>
 
 using namespace Vcl;
@@ -64,35 +66,63 @@ void perTick(benchmark::State& state, long allocated)
         benchmark::Counter(double(allocated), benchmark::Counter::kAvgIterations);
 }
 
-void BM_TickAndPaint(benchmark::State& state)
+// Counts the paints a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    long paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Until the window may paint again: what is pending is painted, and a frame has gone by.
+void waitForNextFrame()
+{
+    while (Form1->window()->framePending())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    Program::paint();
+    QThread::msleep(unsigned(1000 / Form1->window()->screen()->refreshRate()) + 1);
+}
+
+// Each tick in a frame of its own, as at periods of a frame or longer, so that each is
+// painted at once; the wait for the frame is not timed.
+template <typename Tick> void tickEachFrame(benchmark::State& state, Tick tick)
 {
     Program program(true);
-    for (int i = 0; i < 1000; ++i) {
-        program.tick();
+    for (int i = 0; i < 20; ++i) {
+        waitForNextFrame();
+        tick(program);
         Program::paint();
     }
+    PaintCounter ballPaints(Form1->Shape1->widget());
     AllocationCounter count;
     for (auto _ : state) {
-        program.tick();
+        state.PauseTiming();
+        waitForNextFrame();
+        state.ResumeTiming();
+        tick(program);
         Program::paint();
     }
     perTick(state, count.count());
+    state.counters["ball_paints_per_tick"] =
+        benchmark::Counter(double(ballPaints.paints), benchmark::Counter::kAvgIterations);
+}
+
+void BM_TickAndPaint(benchmark::State& state)
+{
+    tickEachFrame(state, [](Program& program) { program.tick(); });
 }
 
 void BM_TickTwoMovesAndPaint(benchmark::State& state)
 {
-    Program program(true);
-    const auto tick = [] { Form1->Timer1->OnTimer().invoke(Form1->Timer1); };
-    for (int i = 0; i < 1000; ++i) {
-        tick();
-        Program::paint();
-    }
-    AllocationCounter count;
-    for (auto _ : state) {
-        tick();
-        Program::paint();
-    }
-    perTick(state, count.count());
+    tickEachFrame(state, [](Program&) { Form1->Timer1->OnTimer().invoke(Form1->Timer1); });
 }
 
 void BM_TickWithoutPaint(benchmark::State& state)
@@ -116,8 +146,8 @@ void BM_IdleLoopPass(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_TickAndPaint)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TickTwoMovesAndPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickAndPaint)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickTwoMovesAndPaint)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TickWithoutPaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleLoopPass)->Unit(benchmark::kMicrosecond);
 

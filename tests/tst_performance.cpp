@@ -10,6 +10,7 @@
 #include "Unit1.h"
 #include "vcl/FormWindow.h"
 
+#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QSet>
 #include <QTest>
@@ -32,6 +33,7 @@ public:
 
     QRegion field;
     QRegion ball;
+    int ballPaints = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -40,8 +42,10 @@ protected:
             const QRegion region = static_cast<QPaintEvent*>(event)->region();
             if (watched == m_field)
                 field += region;
-            else if (watched == m_ball)
+            else if (watched == m_ball) {
                 ball += region.translated(m_ball->pos());
+                ++ballPaints;
+            }
         }
         return false;
     }
@@ -51,9 +55,11 @@ private:
     QWidget* m_ball;
 };
 
-// Lets every repaint that is due happen.
+// Paints what is pending, waiting for the window's next frame if it must.
 void paintPending()
 {
+    QCoreApplication::processEvents();
+    QTRY_VERIFY_WITH_TIMEOUT(!Form1->window()->framePending(), 5000);
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 }
@@ -80,6 +86,7 @@ private slots:
     void tickAllocatesNothing();
     void repaintCoversTheMoveOnly_data();
     void repaintCoversTheMoveOnly();
+    void ticksWithinAFramePaintOnce();
 
 private:
     // One period of Timer1 on the test's clock: exactly one tick.
@@ -189,6 +196,39 @@ void PerformanceTest::repaintCoversTheMoveOnly()
     QCOMPARE(painted.field | painted.ball, expected);
     // The ball paints itself where it now stands, and only there.
     QVERIFY((painted.ball - (QRegion(after) & field)).isEmpty());
+}
+
+void PerformanceTest::ticksWithinAFramePaintOnce()
+{
+    QVERIFY(ProgramFixture::showMainForm());
+    TShape* ball = Form1->Shape1;
+    ball->SetBounds(10, 10, 33, 33);
+    StepX = 1;
+    StepY = 1;
+    paintPending();
+
+    // Twenty ticks as fast as they come, each followed by a pass of the event loop, as at a
+    // period far below the screen's frame.
+    PaintRecorder painted(Form1->Panel1->widget(), ball->widget());
+    QElapsedTimer spent;
+    spent.start();
+    for (int i = 0; i < 20; ++i) {
+        tickOnce();
+        QCoreApplication::processEvents();
+    }
+    const qint64 elapsedMs = spent.elapsed();
+    paintPending();
+
+    QCOMPARE(ball->Left(), 30);
+    const QRect after(ball->Left(), ball->Top(), ball->Width(), ball->Height());
+    // At most one paint per frame of the screen (a frame is over 4 ms at up to 240 Hz), the
+    // last one with the ball in its final place; the field repaints where the ball was.
+    QVERIFY2(
+        painted.ballPaints <= 2 + elapsedMs / 4,
+        qPrintable(QStringLiteral("%1 paints in %2 ms").arg(painted.ballPaints).arg(elapsedMs)));
+    QVERIFY(painted.ballPaints >= 1);
+    QVERIFY(painted.ball.contains(after));
+    QVERIFY(painted.field.contains(QRect(10, 10, 33, 33)));
 }
 
 QTEST_MAIN(PerformanceTest)

@@ -20,7 +20,7 @@ constexpr int scrollLineStep = 8;
 FormWindow::FormWindow(TForm* form)
     : m_form(form), m_viewport(new PaintBox(this)), m_content(new QWidget(m_viewport)),
       m_horizontal(new QScrollBar(Qt::Horizontal, this)),
-      m_vertical(new QScrollBar(Qt::Vertical, this))
+      m_vertical(new QScrollBar(Qt::Vertical, this)), m_pacer(this)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_viewport->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -100,6 +100,9 @@ bool FormWindow::event(QEvent* event)
     // its first exposure is when the window manager's frame is surely known.
     if (event->type() == QEvent::WinIdChange && windowHandle())
         windowHandle()->installEventFilter(this);
+    // What is to be painted keeps gathering until the frame is due.
+    if (event->type() == QEvent::UpdateRequest && !m_pacer.admit())
+        return true;
     return QWidget::event(event);
 }
 

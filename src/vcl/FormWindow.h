@@ -4,6 +4,8 @@
 // area in which the controls stand, and the form's own scroll bars along the
 // client area's bottom and right edges when the controls reach beyond it.
 
+#include "FramePacer.h"
+
 #include <QWidget>
 
 class QMenuBar;
@@ -32,6 +34,8 @@ public:
     QWidget* content() const { return m_content; }
     QScrollBar* horizontalBar() const { return m_horizontal; }
     QScrollBar* verticalBar() const { return m_vertical; }
+    // Whether what changed waits for the next frame to be painted.
+    bool framePending() const { return m_pacer.waiting(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -50,6 +54,7 @@ private:
     QWidget* m_content;
     QScrollBar* m_horizontal;
     QScrollBar* m_vertical;
+    FramePacer m_pacer;
 };
 
 } // namespace Vcl

@@ -1,0 +1,43 @@
+#include "FramePacer.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+namespace Vcl {
+
+FramePacer::FramePacer(QWidget* window) : m_window(window)
+{
+    m_nextFrame.setSingleShot(true);
+    m_nextFrame.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_nextFrame, &QTimer::timeout, window, [window] {
+        QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest),
+                                    Qt::LowEventPriority);
+    });
+}
+
+int FramePacer::frameMs() const
+{
+    const QScreen* screen = m_window->screen();
+    const qreal hz = screen ? screen->refreshRate() : 60;
+    // Screens that report nothing sensible are taken to show 60 frames a second.
+    return int(std::lround(1000 / (hz >= 24 && hz <= 500 ? hz : 60)));
+}
+
+bool FramePacer::admit()
+{
+    if (m_nextFrame.isActive())
+        return false;
+    const int frame = frameMs();
+    if (m_lastPaint.isValid() && m_lastPaint.elapsed() < frame) {
+        m_nextFrame.start(int(frame - m_lastPaint.elapsed()));
+        return false;
+    }
+    m_lastPaint.start();
+    return true;
+}
+
+} // namespace Vcl

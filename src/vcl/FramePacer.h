@@ -1,0 +1,34 @@
+#pragma once
+
+// Lets a window paint at most once per frame of its screen. Moves and colour
+// changes made more often than the screen shows them (a ball ticking every
+// millisecond) gather into the next frame's paint instead of sending a picture
+// to the window system each time.
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+class QWidget;
+
+namespace Vcl {
+
+class FramePacer
+{
+public:
+    explicit FramePacer(QWidget* window);
+
+    // Whether the window may paint now. If not, the paint is asked for again at
+    // the start of the next frame.
+    bool admit();
+    // Whether a paint waits for the next frame.
+    bool waiting() const { return m_nextFrame.isActive(); }
+
+private:
+    int frameMs() const;
+
+    QWidget* m_window;
+    QElapsedTimer m_lastPaint;
+    QTimer m_nextFrame;
+};
+
+} // namespace Vcl
