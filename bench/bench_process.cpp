@@ -1,7 +1,8 @@
 // The program as a process on an X server (DISPLAY; scripts/bench starts Xvfb + openbox):
 //
 //  - start-up: from starting the process to its main window painted on screen, and its peak
-//    memory (VmHWM), against bench/minimal_window (one empty widget) started the same way;
+//    memory (VmHWM), against bench/minimal_window (one empty widget) started the same way,
+//    and against minimal_window --text (the same widget with one line of text on it);
 //  - idle: CPU time used in 15 s just after start (timer at 1000 ms, ball at rest), against
 //    the same for minimal_window;
 //  - busy: CPU time used in 10 s with the period set to 1 ms and both steps to 5 through the
@@ -99,7 +100,7 @@ struct Launched
 };
 
 // Starts program and waits (up to 20 s) for its window to be painted.
-Launched launch(const char* program)
+Launched launch(const char* program, const char* argument = nullptr)
 {
     Launched l;
     l.process = std::make_unique<QProcess>();
@@ -109,7 +110,10 @@ Launched launch(const char* program)
     l.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
-    l.process->start(QString::fromLocal8Bit(program), {});
+    QStringList arguments;
+    if (argument)
+        arguments << QString::fromLocal8Bit(argument);
+    l.process->start(QString::fromLocal8Bit(program), arguments);
     if (!l.process->waitForStarted(10000))
         return l;
     const qint64 pid = l.process->processId();
@@ -167,13 +171,13 @@ bool needDisplay(benchmark::State& state)
     return false;
 }
 
-void BM_Start(benchmark::State& state, const char* program)
+void BM_Start(benchmark::State& state, const char* program, const char* argument = nullptr)
 {
     if (!needDisplay(state))
         return;
     double peakKb = 0;
     for (auto _ : state) {
-        Launched l = launch(program);
+        Launched l = launch(program, argument);
         if (l.paintedAfterMs < 0) {
             finish(l);
             state.SkipWithError("the window was not painted within 20 s");
@@ -276,12 +280,17 @@ void BM_Busy(benchmark::State& state, const char* program)
 
 BENCHMARK_CAPTURE(BM_Start, zumpel, ZUMPEL_BINARY)
     ->Iterations(1)
-    ->Repetitions(7)
+    ->Repetitions(15)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Start, minimal_window, MINIMAL_BINARY)
     ->Iterations(1)
-    ->Repetitions(7)
+    ->Repetitions(15)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Start, minimal_window_text, MINIMAL_BINARY, "--text")
+    ->Iterations(1)
+    ->Repetitions(15)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Idle, zumpel, ZUMPEL_BINARY)
@@ -318,8 +327,10 @@ int main(int argc, char** argv)
         root = it.data->root;
     }
     RatioReporter reporter;
-    reporter.compare("BM_Start/zumpel", "BM_Start/minimal_window", "real", "median");
-    reporter.compare("BM_Start/zumpel", "BM_Start/minimal_window", "VmHWM_kB", "median");
+    reporter.compare("BM_Start/zumpel", "BM_Start/minimal_window/", "real", "median");
+    reporter.compare("BM_Start/zumpel", "BM_Start/minimal_window/", "VmHWM_kB", "median");
+    reporter.compare("BM_Start/zumpel", "BM_Start/minimal_window_text/", "real", "median");
+    reporter.compare("BM_Start/zumpel", "BM_Start/minimal_window_text/", "VmHWM_kB", "median");
     reporter.compare("BM_Idle/zumpel", "BM_Idle/minimal_window", "cpu_ticks");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -68,14 +68,16 @@ QMargins requestFrameExtents(QWidget* window)
                    reinterpret_cast<const char*>(&request));
     xcb_flush(connection);
 
-    // The answer is a property on our window; a window manager that does not
-    // answer within a moment leaves us to learn the frame once it is shown.
+    // The answer is a property on our window, usually there within a millisecond
+    // or two: the window is not shown before it comes, so look often. A window
+    // manager that does not answer within a moment leaves us to learn the frame
+    // once the window is shown.
     QDeadlineTimer deadline(500);
     do {
         const QList<quint32> values = cardinals(connection, id, extents);
         if (values.size() == 4)
             return QMargins(int(values[0]), int(values[2]), int(values[1]), int(values[3]));
-        QThread::msleep(5);
+        QThread::usleep(500);
     } while (!deadline.hasExpired());
     return {};
 }
