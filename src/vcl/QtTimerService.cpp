@@ -19,13 +19,13 @@ TimerService& TimerService::Current()
 {
     if (installedService)
         return *installedService;
-    // Lives with the Qt application, whose event loop drives it. On Linux the kernel's
-    // periodic timers keep a 1 ms period where the event loop's own fall short of it.
 #ifdef Q_OS_LINUX
     using DefaultService = TimerFdService;
 #else
     using DefaultService = QtTimerService;
 #endif
+    // Lives with the Qt application, whose event loop drives it. On Linux the kernel's
+    // periodic timers keep a 1 ms period where the event loop's own fall short of it.
     static QPointer<DefaultService> defaultService;
     if (!defaultService)
         defaultService = new DefaultService(QCoreApplication::instance());
