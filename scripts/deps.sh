@@ -4,10 +4,12 @@
 # shellcheck disable=SC2034 # both lists are used by the scripts that source this file
 ZUMPEL_BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev
     libxcb1-dev libgl-dev fonts-liberation)
-# The desktop tests drive a private X server: Xvfb, a window manager and the X command-line tools.
+# The desktop tests drive a private X server: Xvfb, the window managers they run under (openbox,
+# mutter and xfwm4, the latter two with a private session bus from dbus-daemon, mutter's GL on
+# Mesa's software renderer) and the X command-line tools.
 # shellcheck disable=SC2034
-ZUMPEL_TEST_PACKAGES=(xvfb openbox xdotool imagemagick x11-utils wmctrl libbenchmark-dev
-    desktop-file-utils appstream)
+ZUMPEL_TEST_PACKAGES=(xvfb openbox mutter xfwm4 dbus-daemon libgl1-mesa-dri xdotool imagemagick
+    x11-utils wmctrl libbenchmark-dev desktop-file-utils appstream)
 # The fuzz step of scripts/test builds its libFuzzer targets with clang and its runtimes.
 # shellcheck disable=SC2034
 ZUMPEL_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

@@ -10,7 +10,11 @@ using namespace Vcl;
 
 int main(int argc, char* argv[])
 {
-    return RunProgram(argc, argv, {"Zumpel", "io.github.zumpel.Zumpel"}, [] {
+    const ProgramIdentity identity{
+        QStringLiteral("Zumpel"), QStringLiteral("io.github.zumpel.Zumpel"),
+        QStringLiteral(ZUMPEL_VERSION),
+        QStringLiteral("A ball bouncing in a coloured field, steered by three scroll bars.")};
+    return RunProgram(argc, argv, identity, [] {
         Application->Initialize();
         Application->setTitle(QStringLiteral("Зумпель"));
         Application->CreateForm(Form1);

@@ -1,6 +1,7 @@
 // Faults while the program runs, end to end through its real windows: a timer the window
 // system refuses on start and on a period change, an error escaping a tick, a click, a menu
-// command or a resize, and a quit request while a modal window or the error box is open.
+// command or a resize, and a quit request while a modal window or the error box is open, from
+// inside or as a real signal to this process, as at the end of the desktop session.
 // Timers come from a manual clock, so that ticks (and the want of them) are exact.
 
 #include "support/EventRecorder.h"
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <csignal>
 #include <memory>
 
 using namespace Vcl;
@@ -250,16 +252,24 @@ enum class Quit
 {
     Terminate,        // the application asked to end, e.g. by the session
     MainWindowClosed, // the window system closes the main window
+    Signal,           // the session ends: SIGTERM, SIGHUP or SIGINT to the process
 };
 
 void FaultsTest::quitWhileAWindowIsModal_data()
 {
     QTest::addColumn<Modal>("modal");
     QTest::addColumn<Quit>("quit");
-    QTest::newRow("About box, Terminate") << Modal::AboutBox << Quit::Terminate;
-    QTest::newRow("About box, main window closed") << Modal::AboutBox << Quit::MainWindowClosed;
-    QTest::newRow("error box, Terminate") << Modal::ErrorBox << Quit::Terminate;
-    QTest::newRow("error box, main window closed") << Modal::ErrorBox << Quit::MainWindowClosed;
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("About box, Terminate") << Modal::AboutBox << Quit::Terminate << 0;
+    QTest::newRow("About box, main window closed")
+        << Modal::AboutBox << Quit::MainWindowClosed << 0;
+    QTest::newRow("About box, SIGTERM") << Modal::AboutBox << Quit::Signal << SIGTERM;
+    QTest::newRow("error box, Terminate") << Modal::ErrorBox << Quit::Terminate << 0;
+    QTest::newRow("error box, main window closed")
+        << Modal::ErrorBox << Quit::MainWindowClosed << 0;
+    QTest::newRow("error box, SIGTERM") << Modal::ErrorBox << Quit::Signal << SIGTERM;
+    QTest::newRow("error box, SIGHUP") << Modal::ErrorBox << Quit::Signal << SIGHUP;
+    QTest::newRow("error box, SIGINT") << Modal::ErrorBox << Quit::Signal << SIGINT;
 }
 
 // The program's event loop ends cleanly, the modal window or box with it.
@@ -267,6 +277,7 @@ void FaultsTest::quitWhileAWindowIsModal()
 {
     QFETCH(Modal, modal);
     QFETCH(Quit, quit);
+    QFETCH(int, signalNumber);
 
     EventRecorder failing;
     failing.probe = [](TObject*) { throw EInvalidOperation(QStringLiteral("Injected fault")); };
@@ -293,6 +304,8 @@ void FaultsTest::quitWhileAWindowIsModal()
         quitAsked = true;
         if (quit == Quit::Terminate)
             Application->Terminate();
+        else if (quit == Quit::Signal)
+            ::raise(signalNumber);
         else
             Form1->window()->close();
     });

@@ -1,20 +1,32 @@
 #include "Application.h"
 
+#include "BlockedCloseRequests.h"
+#include "CommandLine.h"
+#include "EventDispatch.h"
 #include "Form.h"
+#include "FormWindow.h"
+#include "QuitSignals.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
+
+#include <cstdio>
 
 namespace Vcl {
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication() : TComponent(nullptr)
+TApplication::TApplication()
+    : TComponent(nullptr), m_quitSignals(std::make_unique<QuitSignals>()),
+      m_blockedCloseRequests(std::make_unique<BlockedCloseRequests>(
+          [this](QWindow* window) { closeRequestedWhileBlocked(window); }))
 {
     if (!Application)
         Application = this;
+    connect(m_quitSignals.get(), &QuitSignals::quitRequested, this, [this] { QuitRequested(); });
     // The program's icon, for every window that shows one and the task bar.
     const QIcon icon(QStringLiteral(":/MAINICON"));
     if (!icon.isNull())
@@ -64,6 +76,27 @@ void TApplication::Terminate()
         qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
+void TApplication::QuitRequested()
+{
+    if (m_mainForm)
+        dispatchGuarded([this] { m_mainForm->Close(); });
+    else
+        Terminate();
+}
+
+void TApplication::closeRequestedWhileBlocked(QWindow* window)
+{
+    for (TForm* form : std::as_const(m_forms)) {
+        if (form->window()->windowHandle() != window)
+            continue;
+        if (form == m_mainForm)
+            QuitRequested();
+        else
+            dispatchGuarded([form] { form->Close(); });
+        return;
+    }
+}
+
 QString TApplication::ErrorBoxText(const QString& message)
 {
     if (!message.isEmpty() && message.back() > u'.')
@@ -98,7 +131,17 @@ int RunProgram(int& argc, char** argv, const std::function<void()>& startUp)
 int RunProgram(int& argc, char** argv, const ProgramIdentity& identity,
                const std::function<void()>& startUp)
 {
-    QApplication qtApplication(argc, argv);
+    CommandLine commandLine(argc, argv);
+    if (commandLine.request() != CommandLine::Request::Run) {
+        const QString name = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()
+                                      : identity.applicationName;
+        const QString text = commandLine.request() == CommandLine::Request::Help
+                                 ? CommandLine::helpText(name, identity.summary)
+                                 : CommandLine::versionText(name, identity.version);
+        std::fputs(qUtf8Printable(text), stdout);
+        return 0;
+    }
+    QApplication qtApplication(commandLine.qtArgc(), commandLine.qtArgv());
     if (!identity.applicationName.isEmpty())
         QCoreApplication::setApplicationName(identity.applicationName);
     if (!identity.desktopFileName.isEmpty())

@@ -9,9 +9,14 @@
 #include "Types.h"
 
 #include <functional>
+#include <memory>
+
+class QWindow;
 
 namespace Vcl {
 
+class BlockedCloseRequests;
+class QuitSignals;
 class TForm;
 
 class TApplication : public TComponent
@@ -54,6 +59,11 @@ public:
     // windows that are open end as if closed.
     void Terminate();
     bool Terminated() const { return m_terminated; }
+    // The program is told to end from outside (the session ends, a task bar's
+    // Close reaches the main window while a modal window is open): as if the
+    // main window were closed. Open modal windows and error boxes end as if
+    // closed.
+    void QuitRequested();
 
     // The default error handling: a stop box captioned with the title.
     void ShowException(const ErrorReport& report);
@@ -66,12 +76,15 @@ signals:
 
 private:
     void formCreated(TForm* form);
+    void closeRequestedWhileBlocked(QWindow* window);
 
     QString m_title;
     TForm* m_mainForm = nullptr;
     QList<TForm*> m_forms;
     TWindowState m_startState = wsNormal;
     bool m_terminated = false;
+    std::unique_ptr<QuitSignals> m_quitSignals;
+    std::unique_ptr<BlockedCloseRequests> m_blockedCloseRequests;
 };
 
 extern TApplication* Application;
@@ -85,14 +98,18 @@ int RunProgram(int& argc, char** argv, const std::function<void()>& startUp);
 // every window's WM_CLASS, by which task bars group the windows and find the
 // desktop entry (its StartupWMClass); the desktop file name is that entry's
 // name without ".desktop", the app id on Wayland. Empty ones keep Qt's defaults.
+// The version and the one-line summary are what --version and --help print.
 struct ProgramIdentity
 {
     QString applicationName;
     QString desktopFileName;
+    QString version;
+    QString summary;
 };
 
 // RunProgram for a program that tells the desktop who it is before its first
-// window is made.
+// window is made. The command line is read first (see CommandLine): --help and
+// --version are answered without a window and give exit code 0.
 int RunProgram(int& argc, char** argv, const ProgramIdentity& identity,
                const std::function<void()>& startUp);
 

@@ -16,6 +16,7 @@
 #include <QMetaClassInfo>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWindow>
 
 namespace Vcl {
@@ -150,6 +151,12 @@ void TForm::applyWindowFlags()
         window()->show();
 }
 
+bool TForm::canMinimize() const
+{
+    return (m_borderStyle == bsSingle || m_borderStyle == bsSizeable) &&
+           m_borderIcons.testFlag(biSystemMenu) && m_borderIcons.testFlag(biMinimize);
+}
+
 TWindowState TForm::WindowState() const
 {
     const Qt::WindowStates state = window()->windowState();
@@ -245,18 +252,56 @@ void TForm::HandleNeeded()
     windowGeometryChanged();
 }
 
+namespace {
+
+// The monitor that shows most of `frame`; null when no monitor shows any of it.
+QRect monitorOf(const QRect& frame)
+{
+    QRect best;
+    qint64 bestArea = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->geometry().intersected(frame);
+        const qint64 area = qint64(common.width()) * common.height();
+        if (area > bestArea) {
+            best = screen->geometry();
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+QRect TForm::centringMonitor() const
+{
+    // The primary screen, unless the window the user is working in stands on
+    // another monitor.
+    const QRect primary = QGuiApplication::primaryScreen()->geometry();
+    const QWidget* active = QApplication::activeWindow();
+    if (!active || active == window())
+        return primary;
+    const QRect monitor = monitorOf(active->frameGeometry());
+    return monitor.isNull() ? primary : monitor;
+}
+
 QPoint TForm::firstPlace(QSize outer) const
 {
     if (m_position == poDesigned || m_position == poDefault)
         return QPoint(Left(), Top());
-    // Centred on the primary screen, never above or left of it.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    return QPoint(qMax(0, screen.x() + (screen.width() - outer.width()) / 2),
-                  qMax(0, screen.y() + (screen.height() - outer.height()) / 2));
+    const QRect primary = QGuiApplication::primaryScreen()->geometry();
+    const QRect& monitor = m_centringMonitor.isNull() ? primary : m_centringMonitor;
+    const QPoint centred(monitor.x() + (monitor.width() - outer.width()) / 2,
+                         monitor.y() + (monitor.height() - outer.height()) / 2);
+    // On the primary screen never above or left of it; another monitor may lie
+    // left of or above it, and there the centre is kept as it is.
+    if (monitor == primary)
+        return QPoint(qMax(0, centred.x()), qMax(0, centred.y()));
+    return centred;
 }
 
 void TForm::placeOnFirstShow()
 {
+    m_centringMonitor = centringMonitor();
     const QSize outer = window()->size().grownBy(m_frameMargins);
     m_intendedFrame = QRect(firstPlace(outer), outer);
     m_frameSettled = false;
@@ -290,6 +335,8 @@ void TForm::setVisible(bool visible)
         window()->showMinimized();
         break;
     case wsNormal:
+        // A window hidden while minimised comes back where the user can reach it.
+        window()->setWindowState(window()->windowState() & ~Qt::WindowMinimized);
         window()->show();
         break;
     }
@@ -363,6 +410,22 @@ void TForm::windowGeometryChanged()
                            window()->width() + frame.left() + frame.right(),
                            window()->height() + frame.top() + frame.bottom());
     layoutClient();
+}
+
+void TForm::windowStateChanged()
+{
+    // A window whose frame offers no minimise has no way back for the user once a
+    // window manager minimises it anyway (some offer it on every window); a modal one
+    // would leave the whole program out of reach. It comes back at once.
+    if (!window()->isMinimized() || canMinimize())
+        return;
+    QTimer::singleShot(0, window(), [form = window()] {
+        if (!form->isMinimized() || !form->isVisible())
+            return;
+        form->showNormal();
+        form->raise();
+        form->activateWindow();
+    });
 }
 
 QSize TForm::ScrollExtent() const

@@ -114,6 +114,7 @@ private:
     // it was asked to close.
     void windowExposed() { settleFrameOnce(); }
     void windowGeometryChanged();
+    void windowStateChanged();
     void windowCloseRequested();
     // Enter and Escape that no control took.
     bool dialogKey(int key, Qt::KeyboardModifiers modifiers);
@@ -124,6 +125,10 @@ private:
     void showWidget() override {}
     void ColorChanged() override;
     void applyWindowFlags();
+    // Whether the frame offers to minimise the window.
+    bool canMinimize() const;
+    // The monitor the window is centred on at its first showing.
+    QRect centringMonitor() const;
     QPoint firstPlace(QSize outer) const;
     void placeOnFirstShow();
     void settleFrame();
@@ -152,6 +157,7 @@ private:
     bool m_shownBefore = false;
     QMargins m_frameMargins;
     QRect m_intendedFrame;
+    QRect m_centringMonitor;
     bool m_frameSettled = true;
     QEventLoop* m_modalLoop = nullptr;
 };

@@ -123,6 +123,13 @@ void FormWindow::moveEvent(QMoveEvent*)
     m_form->windowGeometryChanged();
 }
 
+void FormWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        m_form->windowStateChanged();
+    QWidget::changeEvent(event);
+}
+
 void FormWindow::closeEvent(QCloseEvent* event)
 {
     // Whether and how the window goes is the form's decision.

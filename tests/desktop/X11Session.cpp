@@ -110,7 +110,49 @@ QString lastLines(const QByteArray& text, int count = 5)
 
 } // namespace
 
-X11Session::X11Session() = default;
+X11Session::WindowManager X11Session::windowManagerFromEnvironment()
+{
+    const QString wanted = qEnvironmentVariable("ZUMPEL_TEST_WM").trimmed().toLower();
+    for (const WindowManager candidate :
+         {WindowManager::Openbox, WindowManager::Mutter, WindowManager::Xfwm4}) {
+        if (wanted == name(candidate)) {
+            return candidate;
+        }
+    }
+    if (!wanted.isEmpty()) {
+        qWarning("ZUMPEL_TEST_WM=%s is not openbox, mutter or xfwm4; using openbox",
+                 qPrintable(wanted));
+    }
+    return WindowManager::Openbox;
+}
+
+QString X11Session::name(WindowManager windowManager)
+{
+    switch (windowManager) {
+    case WindowManager::Mutter:
+        return QStringLiteral("mutter");
+    case WindowManager::Xfwm4:
+        return QStringLiteral("xfwm4");
+    case WindowManager::Openbox:
+        break;
+    }
+    return QStringLiteral("openbox");
+}
+
+X11Session::X11Session(WindowManager windowManager, int monitors)
+    : m_windowManagerKind(windowManager), m_monitors(std::max(1, monitors))
+{
+}
+
+QSize X11Session::screenSize() const
+{
+    return QSize(kScreenSize.width() * m_monitors, kScreenSize.height());
+}
+
+QRect X11Session::monitor(int index) const
+{
+    return QRect(QPoint(kScreenSize.width() * index, 0), kScreenSize);
+}
 
 X11Session::~X11Session()
 {
@@ -138,6 +180,7 @@ bool X11Session::start(int timeoutMs)
 void X11Session::stop()
 {
     stopProcess(m_windowManager);
+    stopProcess(m_sessionBus);
     stopProcess(m_server);
 }
 
@@ -152,17 +195,18 @@ bool X11Session::startServer(int timeoutMs)
         }
         m_display = QStringLiteral(":%1").arg(number);
         m_server = makeProcess(QProcessEnvironment::systemEnvironment());
-        const QStringList args{m_display,
-                               QStringLiteral("-screen"),
-                               QStringLiteral("0"),
-                               QStringLiteral("%1x%2x24")
-                                   .arg(X11Session::kScreenSize.width())
-                                   .arg(X11Session::kScreenSize.height()),
-                               QStringLiteral("-nolisten"),
-                               QStringLiteral("tcp"),
-                               QStringLiteral("-dpi"),
-                               QStringLiteral("96"),
-                               QStringLiteral("-noreset")};
+        QStringList args{m_display};
+        if (m_monitors > 1) {
+            args += QStringLiteral("+xinerama");
+        }
+        for (int screen = 0; screen < m_monitors; ++screen) {
+            args += {QStringLiteral("-screen"), QString::number(screen),
+                     QStringLiteral("%1x%2x24")
+                         .arg(X11Session::kScreenSize.width())
+                         .arg(X11Session::kScreenSize.height())};
+        }
+        args += {QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-dpi"),
+                 QStringLiteral("96"), QStringLiteral("-noreset")};
         if (!startGuarded(*m_server, QStringLiteral("Xvfb"), args, int(deadline.remainingTime()))) {
             m_error = QStringLiteral("cannot start Xvfb (is the xvfb package installed?): ") +
                       m_server->errorString();
@@ -207,37 +251,100 @@ bool X11Session::startServer(int timeoutMs)
 
 bool X11Session::startWindowManager(int timeoutMs)
 {
-    const QString config = m_dir.filePath(QStringLiteral("openbox-rc.xml"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly) || file.write(kOpenboxConfig) < 0) {
-        m_error = QStringLiteral("cannot write %1").arg(config);
-        return false;
-    }
-    file.close();
-
-    // Keep openbox away from the user's own configuration and cache.
+    QDeadlineTimer deadline(timeoutMs);
+    // Keep the window manager away from the user's own configuration and cache.
     QProcessEnvironment env = environment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir.filePath(QStringLiteral("cache")));
-    m_windowManager = makeProcess(env);
-    if (!startGuarded(*m_windowManager, QStringLiteral("openbox"),
-                      {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"), config},
-                      timeoutMs)) {
-        m_error = QStringLiteral("cannot start openbox (is the openbox package installed?): ") +
-                  m_windowManager->errorString();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
+    // GNOME's settings stay in memory: nothing is read from or written to the user's dconf.
+    env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    if (m_windowManagerKind != WindowManager::Openbox) {
+        if (!startSessionBus(int(deadline.remainingTime()))) {
+            return false;
+        }
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                   QStringLiteral("unix:path=") + m_dir.filePath(QStringLiteral("bus")));
+    }
+    if (!launchWindowManager(env, int(deadline.remainingTime()))) {
         return false;
     }
 
-    // openbox announces itself on the root window once it manages the screen.
-    const bool managing = pollUntil(timeoutMs, [this] {
+    // A window manager announces itself on the root window once it manages the screen.
+    const QString wmName = name(m_windowManagerKind);
+    const bool managing = pollUntil(int(deadline.remainingTime()), [this] {
         return m_windowManager->state() == QProcess::NotRunning ||
                run(QStringLiteral("xprop"),
                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, 2000)
                    .out.contains("window id #");
     });
     if (!managing || m_windowManager->state() != QProcess::Running) {
-        m_error = QStringLiteral("openbox did not start managing %1:\n%2")
-                      .arg(m_display, lastLines(m_windowManager->readAllStandardError()));
+        m_error = QStringLiteral("%1 did not start managing %2:\n%3")
+                      .arg(wmName, m_display, lastLines(m_windowManager->readAllStandardError()));
+        return false;
+    }
+    return true;
+}
+
+bool X11Session::startSessionBus(int timeoutMs)
+{
+    // A bus of our own rather than dbus-run-session, so that stopping it is in our hands.
+    const QString socket = m_dir.filePath(QStringLiteral("bus"));
+    m_sessionBus = makeProcess(environment());
+    if (!startGuarded(*m_sessionBus, QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                       QStringLiteral("--nopidfile"),
+                       QStringLiteral("--address=unix:path=") + socket},
+                      timeoutMs)) {
+        m_error = QStringLiteral("cannot start dbus-daemon (is dbus-daemon installed?): ") +
+                  m_sessionBus->errorString();
+        return false;
+    }
+    if (!pollUntil(timeoutMs,
+                   [&] {
+                       return QFileInfo::exists(socket) ||
+                              m_sessionBus->state() == QProcess::NotRunning;
+                   }) ||
+        m_sessionBus->state() != QProcess::Running) {
+        m_error = QStringLiteral("dbus-daemon made no bus at %1:\n%2")
+                      .arg(socket, lastLines(m_sessionBus->readAllStandardError()));
+        return false;
+    }
+    return true;
+}
+
+bool X11Session::launchWindowManager(const QProcessEnvironment& env, int timeoutMs)
+{
+    QString program;
+    QStringList args;
+    switch (m_windowManagerKind) {
+    case WindowManager::Openbox: {
+        const QString config = m_dir.filePath(QStringLiteral("openbox-rc.xml"));
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly) || file.write(kOpenboxConfig) < 0) {
+            m_error = QStringLiteral("cannot write %1").arg(config);
+            return false;
+        }
+        program = QStringLiteral("openbox");
+        args = {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"), config};
+        break;
+    }
+    case WindowManager::Mutter:
+        // GNOME's window manager as an X11 compositing manager; its GL runs on Mesa's
+        // software renderer on Xvfb.
+        program = QStringLiteral("mutter");
+        args = {QStringLiteral("--x11"), QStringLiteral("--replace"),
+                QStringLiteral("--sm-disable")};
+        break;
+    case WindowManager::Xfwm4:
+        program = QStringLiteral("xfwm4");
+        args = {QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")};
+        break;
+    }
+    m_windowManager = makeProcess(env);
+    if (!startGuarded(*m_windowManager, program, args, timeoutMs)) {
+        m_error = QStringLiteral("cannot start %1 (is the %1 package installed?): %2")
+                      .arg(program, m_windowManager->errorString());
         return false;
     }
     return true;
@@ -431,6 +538,34 @@ QStringList X11Session::windowStates(quint64 window) const
     return states;
 }
 
+QStringList X11Session::allowedActions(quint64 window) const
+{
+    const CommandResult result =
+        run(QStringLiteral("xprop"),
+            {QStringLiteral("-id"), windowArg(window), QStringLiteral("-notype"),
+             QStringLiteral("_NET_WM_ALLOWED_ACTIONS")},
+            2000);
+    const QString text = QString::fromUtf8(result.out);
+    const qsizetype equals = text.indexOf(u'=');
+    if (!result.ok || equals < 0) {
+        return {};
+    }
+    QStringList actions;
+    for (const QString& action : text.mid(equals + 1).split(u',', Qt::SkipEmptyParts)) {
+        actions += action.trimmed().remove(QStringLiteral("_NET_WM_ACTION_"));
+    }
+    return actions;
+}
+
+bool X11Session::isIconic(quint64 window) const
+{
+    // WM_STATE: window state: Iconic
+    const CommandResult result =
+        run(QStringLiteral("xprop"),
+            {QStringLiteral("-id"), windowArg(window), QStringLiteral("WM_STATE")}, 2000);
+    return result.ok && result.out.contains("window state: Iconic");
+}
+
 QImage X11Session::screenshot(const QRect& area) const
 {
     QStringList args{QStringLiteral("-window"), QStringLiteral("root")};
@@ -453,8 +588,8 @@ QImage X11Session::screenshot(const QRect& area) const
     }
     // Back into screen coordinates. The screen's size is the root window's; the grab of an
     // area reaching past it is cut at its edge.
-    const QRect onScreen = area.intersected(QRect(QPoint(0, 0), X11Session::kScreenSize));
-    QImage screen(X11Session::kScreenSize, QImage::Format_RGB32);
+    const QRect onScreen = area.intersected(QRect(QPoint(0, 0), screenSize()));
+    QImage screen(screenSize(), QImage::Format_RGB32);
     screen.fill(Qt::black);
     QPainter(&screen).drawImage(onScreen.topLeft(), image);
     return screen;
@@ -525,6 +660,11 @@ bool X11Session::click(QPoint position, int button) const
                {QStringLiteral("mousemove"), QString::number(position.x()),
                 QString::number(position.y()), QStringLiteral("click"), QString::number(button)})
         .ok;
+}
+
+bool X11Session::minimize(quint64 window) const
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), windowArg(window)}).ok;
 }
 
 bool X11Session::closeViaWindowManager(quint64 window) const

@@ -14,13 +14,21 @@
 #include <memory>
 #include <optional>
 
-// A private X desktop for one test binary: Xvfb on a free display plus openbox, so windows get
-// real frames, focus and WM_DELETE_WINDOW. Input and inspection go through the ordinary X tools
-// (xdotool, xprop, xwininfo, wmctrl, ImageMagick's import). Every wait is bounded and polls for
-// its condition. Both servers are stopped by the destructor, and on abnormal exits by ChildGuard.
+// A private X desktop for one test binary: Xvfb on a free display plus a window manager (openbox
+// unless ZUMPEL_TEST_WM says mutter or xfwm4), so windows get real frames, focus and
+// WM_DELETE_WINDOW. Input and inspection go through the ordinary X tools (xdotool, xprop,
+// xwininfo, wmctrl, ImageMagick's import). Every wait is bounded and polls for its condition. The
+// servers are stopped by the destructor, and on abnormal exits by ChildGuard.
 class X11Session
 {
 public:
+    enum class WindowManager
+    {
+        Openbox,
+        Mutter, // with a private session bus, as GNOME's window manager wants one
+        Xfwm4,
+    };
+
     struct CommandResult
     {
         bool ok = false; // started, finished in time and exited with 0
@@ -36,10 +44,17 @@ public:
         QRect outer() const { return client.marginsAdded(frame); }
     };
 
-    // The size of the screen the X server is started with.
+    // The size of each monitor the X server is started with.
     static constexpr QSize kScreenSize{1280, 1024};
 
-    X11Session();
+    // The window manager named by ZUMPEL_TEST_WM ("openbox", "mutter", "xfwm4"); openbox when
+    // it is unset. An unknown name is openbox too, with a warning.
+    static WindowManager windowManagerFromEnvironment();
+    static QString name(WindowManager windowManager);
+
+    // `monitors` monitors of kScreenSize side by side, joined by Xinerama into one screen.
+    explicit X11Session(WindowManager windowManager = windowManagerFromEnvironment(),
+                        int monitors = 1);
     ~X11Session();
     X11Session(const X11Session&) = delete;
     X11Session& operator=(const X11Session&) = delete;
@@ -50,6 +65,11 @@ public:
     QString errorString() const { return m_error; }
 
     QString display() const { return m_display; }
+    WindowManager windowManager() const { return m_windowManagerKind; }
+    // The whole screen, all monitors.
+    QSize screenSize() const;
+    // Each monitor's rectangle on the screen, left to right.
+    QRect monitor(int index) const;
     // The environment for programs shown on this display (Qt forced onto xcb).
     QProcessEnvironment environment() const;
 
@@ -68,6 +88,11 @@ public:
     // The window manager's states of the window without their _NET_WM_STATE_ prefix, e.g.
     // "MAXIMIZED_VERT", "MODAL".
     QStringList windowStates(quint64 window) const;
+    // What the window manager lets the user do with the window, without the
+    // _NET_WM_ACTION_ prefix, e.g. "MINIMIZE", "MAXIMIZE_HORZ", "CLOSE".
+    QStringList allowedActions(quint64 window) const;
+    // Iconic in ICCCM's WM_STATE: minimised, whatever the window manager's own state says.
+    bool isIconic(quint64 window) const;
 
     // The whole screen; a null image when grabbing failed. Given an area, only that part is
     // grabbed (faster) and the rest of the screen-sized image is black.
@@ -87,17 +112,24 @@ public:
     bool click(QPoint position, int button = 1) const;
     // Asks the window manager to close the window, as the title bar's close button does.
     bool closeViaWindowManager(quint64 window) const;
+    // Asks the window manager to minimise the window (ICCCM WM_CHANGE_STATE), as a task bar does.
+    bool minimize(quint64 window) const;
 
 private:
     bool startServer(int timeoutMs);
     bool startWindowManager(int timeoutMs);
+    bool startSessionBus(int timeoutMs);
+    bool launchWindowManager(const QProcessEnvironment& env, int timeoutMs);
     std::unique_ptr<QProcess> makeProcess(const QProcessEnvironment& env) const;
     QProcessEnvironment toolEnvironment() const;
     void stopProcess(std::unique_ptr<QProcess>& process);
 
+    WindowManager m_windowManagerKind;
+    int m_monitors;
     QTemporaryDir m_dir;
     QString m_display;
     QString m_error;
     std::unique_ptr<QProcess> m_server;
     std::unique_ptr<QProcess> m_windowManager;
+    std::unique_ptr<QProcess> m_sessionBus;
 };

@@ -1,12 +1,16 @@
-// The three ways out of the installed program on a private X desktop: «Выход» in the menu bar,
-// the title bar's close box (WM_DELETE_WINDOW) and Alt+F4. Each ends the process with exit
-// code 0, the ball running or not. Every data row starts the program afresh.
+// The ways out of the installed program on a private X desktop: «Выход» in the menu bar, the
+// title bar's close box (WM_DELETE_WINDOW) and Alt+F4, each with the ball running or not; the
+// end of the session (SIGTERM, SIGHUP, SIGINT), whatever window is open. Each ends the process
+// with exit code 0. And its command line: --help and --version answer and exit, Qt's options
+// besides -platform and -display change nothing. Every data row starts the program afresh.
 
 #include "X11Session.h"
 #include "ZumpelDesktop.h"
 
 #include <QScopeGuard>
 #include <QTest>
+
+#include <csignal>
 
 using namespace Zumpel;
 
@@ -32,8 +36,15 @@ private slots:
 
     void everyRoadOutEndsWithExitCodeZero_data();
     void everyRoadOutEndsWithExitCodeZero();
+    void endOfSessionEndsWithExitCodeZero_data();
+    void endOfSessionEndsWithExitCodeZero();
+    void helpAndVersionAnswerWithoutWindow_data();
+    void helpAndVersionAnswerWithoutWindow();
+    void qtOptionsChangeNothing();
 
 private:
+    bool startProgram(const QStringList& args = {});
+
     X11Session m_session;
     Installation m_installation;
     std::optional<Program> m_zumpel;
@@ -48,8 +59,17 @@ void ExitDesktopTest::initTestCase()
 
 void ExitDesktopTest::init()
 {
+    m_zumpel.reset();
+}
+
+bool ExitDesktopTest::startProgram(const QStringList& args)
+{
     m_zumpel.emplace(m_session);
-    QVERIFY2(m_zumpel->start(m_installation.binary()), qPrintable(m_zumpel->errorString()));
+    if (!m_zumpel->start(m_installation.binary(), args)) {
+        qWarning("%s", qPrintable(m_zumpel->errorString()));
+        return false;
+    }
+    return true;
 }
 
 void ExitDesktopTest::cleanup()
@@ -74,6 +94,7 @@ void ExitDesktopTest::everyRoadOutEndsWithExitCodeZero()
 {
     QFETCH(Road, road);
     QFETCH(bool, ballRunning);
+    QVERIFY(startProgram());
     if (ballRunning) {
         // Diagonally with a period of 2 ms: ticks keep coming while the program ends.
         QVERIFY(m_zumpel->clickArrow(kStepXBar, true, 2));
@@ -98,6 +119,79 @@ void ExitDesktopTest::everyRoadOutEndsWithExitCodeZero()
     }
     QVERIFY2(m_zumpel->waitForExit(10000), "the program is still running 10 s later");
     QCOMPARE(m_zumpel->process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_zumpel->process().exitCode(), 0);
+}
+
+void ExitDesktopTest::endOfSessionEndsWithExitCodeZero_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<QString>("openWindow"); // empty: only the main window
+    QTest::newRow("SIGTERM") << SIGTERM << QString();
+    QTest::newRow("SIGTERM, About box open") << SIGTERM << kAboutTitle;
+    QTest::newRow("SIGTERM, help window open") << SIGTERM << kHelpTitle;
+    QTest::newRow("SIGHUP, About box open") << SIGHUP << kAboutTitle;
+    QTest::newRow("SIGINT, help window open") << SIGINT << kHelpTitle;
+}
+
+// A logout, a task manager's End or Ctrl+C in the terminal: the program's quit request.
+void ExitDesktopTest::endOfSessionEndsWithExitCodeZero()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(QString, openWindow);
+    QVERIFY(startProgram());
+    if (!openWindow.isEmpty()) {
+        QVERIFY(m_zumpel->clickMenu(openWindow == kAboutTitle ? AboutItem : HelpItem));
+        QVERIFY2(m_session.waitForWindow(openWindow, 10000) != 0,
+                 qPrintable("no window \"" + openWindow + "\" opened"));
+    }
+    QVERIFY(::kill(pid_t(m_zumpel->process().processId()), signalNumber) == 0);
+    QVERIFY2(m_zumpel->waitForExit(10000), "the program is still running 10 s later");
+    QCOMPARE(m_zumpel->process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_zumpel->process().exitCode(), 0);
+}
+
+void ExitDesktopTest::helpAndVersionAnswerWithoutWindow_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("answerStart");
+    QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("Usage: zumpel\n");
+    QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("zumpel 1.1\n");
+    QTest::newRow("--version among others")
+        << QStringLiteral("-reverse --version") << QStringLiteral("zumpel 1.1\n");
+}
+
+void ExitDesktopTest::helpAndVersionAnswerWithoutWindow()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, answerStart);
+    // No display at all: the answer must not need one.
+    QProcess zumpel;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    zumpel.setProcessEnvironment(env);
+    zumpel.start(m_installation.binary(), option.split(u' '));
+    QVERIFY2(zumpel.waitForFinished(10000), "the program did not end by itself");
+    QCOMPARE(zumpel.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(zumpel.exitCode(), 0);
+    const QString answer = QString::fromUtf8(zumpel.readAllStandardOutput());
+    QVERIFY2(answer.startsWith(answerStart), qPrintable(answer));
+    QVERIFY2(zumpel.readAllStandardError().isEmpty(), "it complained on stderr");
+}
+
+// Qt's own options that would change what the program shows are ignored like any other
+// argument: the window keeps its title, and the layout is not mirrored (Program::start finds
+// the field at the client area's left edge and the window titled exactly «Зумпель»).
+void ExitDesktopTest::qtOptionsChangeNothing()
+{
+    QVERIFY(startProgram({QStringLiteral("-reverse"), QStringLiteral("-qwindowtitle"),
+                          QStringLiteral("Fremd"), QStringLiteral("-qwindowgeometry"),
+                          QStringLiteral("300x200+0+0"), QStringLiteral("unknown")}));
+    QCOMPARE(m_session.windowTitle(m_zumpel->window()), kMainTitle);
+    QCOMPARE(m_zumpel->firstLook().geometry.outer(), kMainFrame);
+    QVERIFY(m_zumpel->clickMenu(ExitItem));
+    QVERIFY2(m_zumpel->waitForExit(10000), "the program is still running 10 s later");
     QCOMPARE(m_zumpel->process().exitCode(), 0);
 }
 
