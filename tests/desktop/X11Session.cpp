@@ -139,20 +139,7 @@ QString X11Session::name(WindowManager windowManager)
     return QStringLiteral("openbox");
 }
 
-X11Session::X11Session(WindowManager windowManager, int monitors)
-    : m_windowManagerKind(windowManager), m_monitors(std::max(1, monitors))
-{
-}
-
-QSize X11Session::screenSize() const
-{
-    return QSize(kScreenSize.width() * m_monitors, kScreenSize.height());
-}
-
-QRect X11Session::monitor(int index) const
-{
-    return QRect(QPoint(kScreenSize.width() * index, 0), kScreenSize);
-}
+X11Session::X11Session(WindowManager windowManager) : m_windowManagerKind(windowManager) {}
 
 X11Session::~X11Session()
 {
@@ -195,18 +182,17 @@ bool X11Session::startServer(int timeoutMs)
         }
         m_display = QStringLiteral(":%1").arg(number);
         m_server = makeProcess(QProcessEnvironment::systemEnvironment());
-        QStringList args{m_display};
-        if (m_monitors > 1) {
-            args += QStringLiteral("+xinerama");
-        }
-        for (int screen = 0; screen < m_monitors; ++screen) {
-            args += {QStringLiteral("-screen"), QString::number(screen),
-                     QStringLiteral("%1x%2x24")
-                         .arg(X11Session::kScreenSize.width())
-                         .arg(X11Session::kScreenSize.height())};
-        }
-        args += {QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-dpi"),
-                 QStringLiteral("96"), QStringLiteral("-noreset")};
+        const QStringList args{m_display,
+                               QStringLiteral("-screen"),
+                               QStringLiteral("0"),
+                               QStringLiteral("%1x%2x24")
+                                   .arg(X11Session::kScreenSize.width())
+                                   .arg(X11Session::kScreenSize.height()),
+                               QStringLiteral("-nolisten"),
+                               QStringLiteral("tcp"),
+                               QStringLiteral("-dpi"),
+                               QStringLiteral("96"),
+                               QStringLiteral("-noreset")};
         if (!startGuarded(*m_server, QStringLiteral("Xvfb"), args, int(deadline.remainingTime()))) {
             m_error = QStringLiteral("cannot start Xvfb (is the xvfb package installed?): ") +
                       m_server->errorString();
@@ -588,8 +574,8 @@ QImage X11Session::screenshot(const QRect& area) const
     }
     // Back into screen coordinates. The screen's size is the root window's; the grab of an
     // area reaching past it is cut at its edge.
-    const QRect onScreen = area.intersected(QRect(QPoint(0, 0), screenSize()));
-    QImage screen(screenSize(), QImage::Format_RGB32);
+    const QRect onScreen = area.intersected(QRect(QPoint(0, 0), X11Session::kScreenSize));
+    QImage screen(X11Session::kScreenSize, QImage::Format_RGB32);
     screen.fill(Qt::black);
     QPainter(&screen).drawImage(onScreen.topLeft(), image);
     return screen;

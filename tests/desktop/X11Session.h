@@ -44,7 +44,7 @@ public:
         QRect outer() const { return client.marginsAdded(frame); }
     };
 
-    // The size of each monitor the X server is started with.
+    // The size of the screen the X server is started with.
     static constexpr QSize kScreenSize{1280, 1024};
 
     // The window manager named by ZUMPEL_TEST_WM ("openbox", "mutter", "xfwm4"); openbox when
@@ -52,9 +52,7 @@ public:
     static WindowManager windowManagerFromEnvironment();
     static QString name(WindowManager windowManager);
 
-    // `monitors` monitors of kScreenSize side by side, joined by Xinerama into one screen.
-    explicit X11Session(WindowManager windowManager = windowManagerFromEnvironment(),
-                        int monitors = 1);
+    explicit X11Session(WindowManager windowManager = windowManagerFromEnvironment());
     ~X11Session();
     X11Session(const X11Session&) = delete;
     X11Session& operator=(const X11Session&) = delete;
@@ -66,10 +64,6 @@ public:
 
     QString display() const { return m_display; }
     WindowManager windowManager() const { return m_windowManagerKind; }
-    // The whole screen, all monitors.
-    QSize screenSize() const;
-    // Each monitor's rectangle on the screen, left to right.
-    QRect monitor(int index) const;
     // The environment for programs shown on this display (Qt forced onto xcb).
     QProcessEnvironment environment() const;
 
@@ -125,7 +119,6 @@ private:
     void stopProcess(std::unique_ptr<QProcess>& process);
 
     WindowManager m_windowManagerKind;
-    int m_monitors;
     QTemporaryDir m_dir;
     QString m_display;
     QString m_error;
