@@ -98,6 +98,11 @@ int RunProgram(int& argc, char** argv, const std::function<void()>& startUp)
 int RunProgram(int& argc, char** argv, const ProgramIdentity& identity,
                const std::function<void()>& startUp)
 {
+    // On X, pictures go to the server through the connection, not through
+    // shared memory: with shared memory Qt waits for the server before every
+    // paint over a part it sent last, and a busy server would stop the ticks.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication qtApplication(argc, argv);
     if (!identity.applicationName.isEmpty())
         QCoreApplication::setApplicationName(identity.applicationName);
