@@ -1,175 +1,29 @@
 // The program as a process on an X server (DISPLAY; scripts/bench starts Xvfb + openbox):
 //
 //  - start-up: from starting the process to its main window painted on screen, and its peak
-//    memory (VmHWM), against bench/minimal_window (one empty widget) started the same way,
-//    and against minimal_window --text (the same widget with one line of text on it);
+//    memory (VmHWM), against bench/peer (the same window written by hand on Qt Widgets), against
+//    bench/minimal_window (one empty widget) and minimal_window --text (one line of text);
 //  - idle: CPU time used in 15 s just after start (timer at 1000 ms, ball at rest), against
 //    the same for minimal_window;
 //  - busy: CPU time used in 10 s with the period set to 1 ms and both steps to 5 through the
-//    keyboard (xdotool), the ball moving and bouncing.
+//    keyboard (xdotool), the ball moving and bouncing, against the peer driven the same way and
+//    against two floors that only wake up every millisecond: a C loop reading a periodic
+//    timerfd, and a Qt event loop doing the same through a QSocketNotifier.
 //
-// All measured from outside: the window is found through the window manager's client list
-// (_NET_CLIENT_LIST, _NET_WM_PID) and counts as painted when the screen shows a yellow pixel
-// (the ball; minimal_window's background is yellow too) in the top-left corner of its client
-// area; CPU and memory come from /proc/<pid>. No hooks in the program.
+// All measured from outside (bench/ProcessProbe.h): the window counts as painted when the
+// screen shows a yellow pixel (the ball; minimal_window's background is yellow too) in the
+// top-left corner of its client area; CPU and memory come from /proc/<pid>.
 
+#include "ProcessProbe.h"
 #include "Ratios.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QThread>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <memory>
-#include <unistd.h>
+using namespace probe;
 
 namespace {
-
-xcb_connection_t* display = nullptr;
-xcb_window_t root = 0;
-
-xcb_atom_t atom(const char* name)
-{
-    auto* reply = xcb_intern_atom_reply(
-        display, xcb_intern_atom(display, 0, uint16_t(strlen(name)), name), nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return result;
-}
-
-// The managed top-level window of process pid, or 0.
-xcb_window_t windowOf(qint64 pid)
-{
-    static const xcb_atom_t clientList = atom("_NET_CLIENT_LIST");
-    static const xcb_atom_t wmPid = atom("_NET_WM_PID");
-    auto* list = xcb_get_property_reply(
-        display, xcb_get_property(display, 0, root, clientList, XCB_ATOM_WINDOW, 0, 1024), nullptr);
-    xcb_window_t found = 0;
-    if (list) {
-        const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(list));
-        const int count = xcb_get_property_value_length(list) / 4;
-        for (int i = 0; i < count && !found; ++i) {
-            auto* p = xcb_get_property_reply(
-                display, xcb_get_property(display, 0, windows[i], wmPid, XCB_ATOM_CARDINAL, 0, 1),
-                nullptr);
-            if (p && xcb_get_property_value_length(p) == 4 &&
-                *static_cast<const uint32_t*>(xcb_get_property_value(p)) == uint32_t(pid))
-                found = windows[i];
-            free(p);
-        }
-    }
-    free(list);
-    return found;
-}
-
-// True when the screen shows a yellow pixel in the top-left 80 x 120 of the window.
-bool showsYellow(xcb_window_t window)
-{
-    auto* at = xcb_translate_coordinates_reply(
-        display, xcb_translate_coordinates(display, window, root, 0, 0), nullptr);
-    if (!at)
-        return false;
-    const int16_t x = at->dst_x;
-    const int16_t y = at->dst_y;
-    free(at);
-    if (x < 0 || y < 0)
-        return false;
-    auto* image = xcb_get_image_reply(
-        display, xcb_get_image(display, XCB_IMAGE_FORMAT_Z_PIXMAP, root, x, y, 80, 120, ~0u),
-        nullptr);
-    if (!image)
-        return false;
-    bool yellow = false;
-    const auto* pixels = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image));
-    const int count = xcb_get_image_data_length(image) / 4;
-    for (int i = 0; i < count && !yellow; ++i)
-        yellow = (pixels[i] & 0xffffff) == 0xffff00;
-    free(image);
-    return yellow;
-}
-
-struct Launched
-{
-    std::unique_ptr<QProcess> process;
-    double paintedAfterMs = -1;
-    xcb_window_t window = 0;
-};
-
-// Starts program and waits (up to 20 s) for its window to be painted.
-Launched launch(const char* program, const char* argument = nullptr)
-{
-    Launched l;
-    l.process = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    l.process->setProcessEnvironment(env);
-    l.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer clock;
-    clock.start();
-    QStringList arguments;
-    if (argument)
-        arguments << QString::fromLocal8Bit(argument);
-    l.process->start(QString::fromLocal8Bit(program), arguments);
-    if (!l.process->waitForStarted(10000))
-        return l;
-    const qint64 pid = l.process->processId();
-    while (clock.elapsed() < 20000) {
-        if (!l.window)
-            l.window = windowOf(pid);
-        if (l.window && showsYellow(l.window)) {
-            l.paintedAfterMs = double(clock.nsecsElapsed()) / 1e6;
-            break;
-        }
-        QThread::usleep(500);
-    }
-    return l;
-}
-
-void finish(Launched& l)
-{
-    l.process->terminate();
-    if (!l.process->waitForFinished(5000)) {
-        l.process->kill();
-        l.process->waitForFinished(5000);
-    }
-}
-
-// A field of /proc/<pid>/status in kB, e.g. "VmHWM".
-double statusKb(qint64 pid, const char* field)
-{
-    QFile file(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble();
-    return 0;
-}
-
-// User plus system CPU time of pid so far, in clock ticks.
-long cpuTicks(qint64 pid)
-{
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray stat = file.readAll();
-    // Fields after the command name, which is in parentheses and may hold spaces.
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    return fields.value(11).toLong() + fields.value(12).toLong(); // utime, stime
-}
-
-bool needDisplay(benchmark::State& state)
-{
-    if (display)
-        return true;
-    state.SkipWithError("no X display (run it through scripts/bench)");
-    return false;
-}
 
 void BM_Start(benchmark::State& state, const char* program, const char* argument = nullptr)
 {
@@ -177,7 +31,8 @@ void BM_Start(benchmark::State& state, const char* program, const char* argument
         return;
     double peakKb = 0;
     for (auto _ : state) {
-        Launched l = launch(program, argument);
+        Launched l =
+            launch(program, argument ? QStringList{QString::fromLatin1(argument)} : QStringList{});
         if (l.paintedAfterMs < 0) {
             finish(l);
             state.SkipWithError("the window was not painted within 20 s");
@@ -185,7 +40,7 @@ void BM_Start(benchmark::State& state, const char* program, const char* argument
         }
         state.SetIterationTime(l.paintedAfterMs / 1000);
         QThread::msleep(300); // the peak of the start-up, not of the first paint's instant
-        peakKb = statusKb(l.process->processId(), "VmHWM");
+        peakKb = statusKb(l.pid(), "VmHWM");
         finish(l);
     }
     state.counters["VmHWM_kB"] = peakKb;
@@ -204,22 +59,14 @@ void BM_Idle(benchmark::State& state, const char* program)
             state.SkipWithError("the window was not painted within 20 s");
             return;
         }
-        const qint64 pid = l.process->processId();
         QThread::sleep(1);
-        const long before = cpuTicks(pid);
+        const long before = cpuTicks(l.pid());
         QThread::sleep(unsigned(seconds));
-        used = cpuTicks(pid) - before;
+        used = cpuTicks(l.pid()) - before;
         finish(l);
     }
     state.counters["cpu_ticks"] = double(used);
-    state.counters["cpu_percent"] = 100.0 * double(used) / double(sysconf(_SC_CLK_TCK)) / seconds;
-}
-
-bool xdotool(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), args);
-    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    state.counters["cpu_percent"] = ticksToPercent(used, seconds);
 }
 
 void BM_Busy(benchmark::State& state, const char* program)
@@ -236,7 +83,6 @@ void BM_Busy(benchmark::State& state, const char* program)
             state.SkipWithError("the window was not painted within 20 s");
             return;
         }
-        const QString window = QString::number(l.window);
         // The focus starts on «пуск»; Tab goes on to «стоп» and then to the three bars. Steps
         // 5 across and down, then the period: one up and back to 1 ms (a bar acts only on a
         // real change of its position).
@@ -247,25 +93,20 @@ void BM_Busy(benchmark::State& state, const char* program)
             keys << QStringLiteral("Tab");
         }
         keys << QStringLiteral("Right") << QStringLiteral("Home");
-        if (!xdotool(
-                QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}) ||
-            !xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
-                                 QStringLiteral("30")} +
-                     keys)) {
+        if (!type(l.window, keys)) {
             finish(l);
             state.SkipWithError("xdotool failed");
             return;
         }
         QThread::sleep(1);
-        const qint64 pid = l.process->processId();
         // The ball leaves the corner: the yellow is gone from it at some moment.
         QElapsedTimer look;
         look.start();
         while (!moving && look.elapsed() < 2000)
             moving = !showsYellow(l.window);
-        const long before = cpuTicks(pid);
+        const long before = cpuTicks(l.pid());
         QThread::sleep(unsigned(seconds));
-        used = cpuTicks(pid) - before;
+        used = cpuTicks(l.pid()) - before;
         finish(l);
     }
     if (!moving) {
@@ -273,12 +114,38 @@ void BM_Busy(benchmark::State& state, const char* program)
         return;
     }
     state.counters["cpu_ticks"] = double(used);
-    state.counters["cpu_percent"] = 100.0 * double(used) / double(sysconf(_SC_CLK_TCK)) / seconds;
+    state.counters["cpu_percent"] = ticksToPercent(used, seconds);
+}
+
+// A program that only wakes up every millisecond, no window.
+void BM_Floor(benchmark::State& state, const char* program)
+{
+    const int seconds = int(state.range(0));
+    long used = 0;
+    for (auto _ : state) {
+        Launched l = launchHeadless(program);
+        if (l.paintedAfterMs < 0) {
+            state.SkipWithError("the program did not start");
+            return;
+        }
+        QThread::sleep(1);
+        const long before = cpuTicks(l.pid());
+        QThread::sleep(unsigned(seconds));
+        used = cpuTicks(l.pid()) - before;
+        finish(l);
+    }
+    state.counters["cpu_ticks"] = double(used);
+    state.counters["cpu_percent"] = ticksToPercent(used, seconds);
 }
 
 } // namespace
 
 BENCHMARK_CAPTURE(BM_Start, zumpel, ZUMPEL_BINARY)
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Start, peer, PEER_BINARY)
     ->Iterations(1)
     ->Repetitions(15)
     ->UseManualTime()
@@ -307,6 +174,25 @@ BENCHMARK_CAPTURE(BM_Busy, zumpel_1ms_steps5, ZUMPEL_BINARY)
     ->ArgName("seconds")
     ->Arg(10)
     ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_Busy, peer_1ms_steps5, PEER_BINARY)
+    ->ArgName("seconds")
+    ->Arg(10)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_Floor, timerfd_c_1ms, FLOOR_C_BINARY)
+    ->ArgName("seconds")
+    ->Arg(10)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_Floor, timerfd_qt_1ms, FLOOR_QT_BINARY)
+    ->ArgName("seconds")
+    ->Arg(10)
+    ->Iterations(1)
+    ->Repetitions(3)
     ->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
@@ -315,26 +201,23 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    int screen = 0;
-    display = xcb_connect(nullptr, &screen);
-    if (xcb_connection_has_error(display)) {
-        xcb_disconnect(display);
-        display = nullptr;
-    } else {
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(display));
-        for (int i = 0; i < screen; ++i)
-            xcb_screen_next(&it);
-        root = it.data->root;
-    }
+    probe::connect();
     RatioReporter reporter;
-    reporter.compare("BM_Start/zumpel", "BM_Start/minimal_window/", "real", "median");
-    reporter.compare("BM_Start/zumpel", "BM_Start/minimal_window/", "VmHWM_kB", "median");
-    reporter.compare("BM_Start/zumpel", "BM_Start/minimal_window_text/", "real", "median");
-    reporter.compare("BM_Start/zumpel", "BM_Start/minimal_window_text/", "VmHWM_kB", "median");
+    for (const char* figure : {"real", "VmHWM_kB"}) {
+        reporter.compare("BM_Start/zumpel", "BM_Start/peer", figure, "median");
+        reporter.compare("BM_Start/zumpel", "BM_Start/minimal_window/", figure, "median");
+        reporter.compare("BM_Start/zumpel", "BM_Start/minimal_window_text/", figure, "median");
+        reporter.compare("BM_Start/peer", "BM_Start/minimal_window_text/", figure, "median");
+    }
     reporter.compare("BM_Idle/zumpel", "BM_Idle/minimal_window", "cpu_ticks");
+    for (const char* subject : {"BM_Busy/zumpel", "BM_Busy/peer"}) {
+        reporter.compare(subject, "BM_Floor/timerfd_qt", "cpu_percent", "median");
+        reporter.compare(subject, "BM_Floor/timerfd_c", "cpu_percent", "median");
+    }
+    reporter.compare("BM_Busy/zumpel", "BM_Busy/peer", "cpu_percent", "median");
+    reporter.compare("BM_Floor/timerfd_qt", "BM_Floor/timerfd_c", "cpu_percent", "median");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (display)
-        xcb_disconnect(display);
+    probe::disconnect();
     return 0;
 }

@@ -141,6 +141,11 @@ int RunProgram(int& argc, char** argv, const ProgramIdentity& identity,
         std::fputs(qUtf8Printable(text), stdout);
         return 0;
     }
+    // On X, pictures go to the server through the connection, not through
+    // shared memory: with shared memory Qt waits for the server before every
+    // paint over a part it sent last, and a busy server would stop the ticks.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication qtApplication(commandLine.qtArgc(), commandLine.qtArgv());
     if (!identity.applicationName.isEmpty())
         QCoreApplication::setApplicationName(identity.applicationName);

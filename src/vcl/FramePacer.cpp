@@ -9,6 +9,11 @@
 
 namespace Vcl {
 
+namespace {
+// How often a frame waiting for the server's answer looks for it.
+constexpr int serverRetryMs = 1;
+} // namespace
+
 FramePacer::FramePacer(QWidget* window) : m_window(window)
 {
     m_nextFrame.setSingleShot(true);
@@ -34,6 +39,13 @@ bool FramePacer::admit()
     const int frame = frameMs();
     if (m_lastPaint.isValid() && m_lastPaint.elapsed() < frame) {
         m_nextFrame.start(int(frame - m_lastPaint.elapsed()));
+        return false;
+    }
+    // Painting may wait for the server, so it begins only once the server has
+    // just answered; until then the ticks go on and the paint asks again.
+    if (!m_server.answered()) {
+        m_server.ask();
+        m_nextFrame.start(serverRetryMs);
         return false;
     }
     m_lastPaint.start();

@@ -3,7 +3,11 @@
 // Lets a window paint at most once per frame of its screen. Moves and colour
 // changes made more often than the screen shows them (a ball ticking every
 // millisecond) gather into the next frame's paint instead of sending a picture
-// to the window system each time.
+// to the window system each time. A frame also waits until the X server shows
+// that it is answering, so that a busy server never holds up the thread: the
+// ticks go on, and the frame shows the latest place once the server is back.
+
+#include "ServerProbe.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -29,6 +33,7 @@ private:
     QWidget* m_window;
     QElapsedTimer m_lastPaint;
     QTimer m_nextFrame;
+    ServerProbe m_server;
 };
 
 } // namespace Vcl
