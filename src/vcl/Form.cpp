@@ -103,8 +103,8 @@ void TForm::SetBounds(int left, int top, int width, int height)
         TWinControl::SetBounds(left, top, width, height);
         return;
     }
-    const QMargins frame = frameMargins();
-    window()->setGeometry(QRect(left, top, width, height).marginsRemoved(frame));
+    m_outerRequest = bounds;
+    window()->setGeometry(clientRectForOuter(bounds, frameExtents(), deviceScale()));
 }
 
 void TForm::setBorderStyle(TFormBorderStyle style)
@@ -204,17 +204,30 @@ void TForm::ColorChanged()
     window()->update();
 }
 
-QMargins TForm::frameMargins() const
+qreal TForm::deviceScale() const
 {
-    // Once the window manager has framed the window, Qt knows the frame; before
-    // that, what the window manager told us when asked.
+    return window()->devicePixelRatioF();
+}
+
+QMargins TForm::shownFrameExtents() const
+{
     const QWindow* handle = window()->windowHandle();
-    if (handle && window()->isVisible()) {
-        const QMargins known = handle->frameMargins();
-        if (!known.isNull())
-            return known;
-    }
-    return m_frameMargins;
+    if (!handle || !window()->isVisible())
+        return {};
+    // The window manager's own figures are device pixels; where it gives none,
+    // Qt's, which are logical.
+    const QMargins extents = currentFrameExtents(window());
+    if (!extents.isNull())
+        return extents;
+    return handle->frameMargins() * deviceScale();
+}
+
+QMargins TForm::frameExtents() const
+{
+    // Once the window manager has framed the window it says what the frame is;
+    // before that, what it told us when asked.
+    const QMargins known = shownFrameExtents();
+    return known.isNull() ? m_frameExtents : known;
 }
 
 void TForm::HandleNeeded()
@@ -228,41 +241,70 @@ void TForm::HandleNeeded()
     const auto innerSize = [&](const QMargins& frame) {
         if (m_sizeByClient)
             return QSize(m_clientRequest.width(), m_clientRequest.height() + menuHeight);
-        return QSize(Width(), Height()).shrunkBy(frame);
+        return clientRectForOuter(QRect(Left(), Top(), Width(), Height()), frame, deviceScale())
+            .size();
     };
     // The window manager frames a window of fixed size differently (no resize
     // handles), so it must know before it is asked about the frame.
     if (fixedSize)
         window()->setFixedSize(innerSize(QMargins()));
     window()->winId();
-    m_frameMargins = requestFrameExtents(window());
+    m_frameExtents = requestFrameExtents(window());
     m_handleAllocated = true;
 
+    if (!m_sizeByClient)
+        m_outerRequest = QRect(Left(), Top(), Width(), Height());
     if (fixedSize)
-        window()->setFixedSize(innerSize(m_frameMargins));
+        window()->setFixedSize(innerSize(m_frameExtents));
     else
-        window()->resize(innerSize(m_frameMargins));
+        window()->resize(innerSize(m_frameExtents));
     windowGeometryChanged();
 }
 
-QPoint TForm::firstPlace(QSize outer) const
+QPointF TForm::firstPlace(QSize deviceOuter) const
 {
     if (m_position == poDesigned || m_position == poDefault)
-        return QPoint(Left(), Top());
-    // Centred on the primary screen, never above or left of it.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    return QPoint(qMax(0, screen.x() + (screen.width() - outer.width()) / 2),
-                  qMax(0, screen.y() + (screen.height() - outer.height()) / 2));
+        return QPointF(Left(), Top());
+    // Centred on the primary screen, never above or left of it; the halving is
+    // done in the screen's device pixels, where the frame is measured.
+    const qreal scale = deviceScale();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint origin = screen->geometry().topLeft();
+    const QSize device = screenDeviceSize(screen);
+    const auto centred = [scale](int start, int length, int outerLength) {
+        return qMax(qreal(0), start + ((length - outerLength) / 2) / scale);
+    };
+    return QPointF(centred(origin.x(), device.width(), deviceOuter.width()),
+                   centred(origin.y(), device.height(), deviceOuter.height()));
+}
+
+QSize TForm::deviceOuterSize(const QMargins& frame) const
+{
+    const qreal scale = deviceScale();
+    if (!m_sizeByClient)
+        return QSize(qRound(Width() * scale), qRound(Height() * scale));
+    return QSize(qRound(window()->width() * scale) + frame.left() + frame.right(),
+                 qRound(window()->height() * scale) + frame.top() + frame.bottom());
+}
+
+QRect TForm::clientRectFor(const QRectF& outer, const QMargins& frame) const
+{
+    const QRect client = clientRectForOuter(outer, frame, deviceScale());
+    // A window sized by its client area keeps that size exactly.
+    return m_sizeByClient ? QRect(client.topLeft(), window()->size()) : client;
 }
 
 void TForm::placeOnFirstShow()
 {
-    const QSize outer = window()->size().grownBy(m_frameMargins);
-    m_intendedFrame = QRect(firstPlace(outer), outer);
+    const QSize deviceOuter = deviceOuterSize(m_frameExtents);
+    const QSizeF outer =
+        m_sizeByClient ? QSizeF(deviceOuter) / deviceScale() : QSizeF(Width(), Height());
+    m_intendedFrame = QRectF(firstPlace(deviceOuter), outer);
+    m_outerRequest = m_intendedFrame.toRect();
     m_frameSettled = false;
     // Placed by the client area, which the window manager frames around it.
     if (m_position != poDefault)
-        window()->setGeometry(m_intendedFrame.marginsRemoved(m_frameMargins));
+        window()->setGeometry(clientRectFor(m_intendedFrame, m_frameExtents));
 }
 
 void TForm::setVisible(bool visible)
@@ -316,19 +358,20 @@ void TForm::settleFrame()
 {
     // A window manager that did not say what frame it would draw shows it now:
     // give the window the outer rectangle it was meant to have, once.
-    const QMargins actual = window()->windowHandle()->frameMargins();
+    const QMargins actual = shownFrameExtents();
     if (actual.isNull())
         return;
     m_frameSettled = true;
-    if (actual == m_frameMargins)
+    if (actual == m_frameExtents)
         return;
-    m_frameMargins = actual;
-    QRect outer = m_intendedFrame;
+    m_frameExtents = actual;
+    QRectF outer = m_intendedFrame;
     if (m_sizeByClient) {
-        outer.setSize(window()->size().grownBy(actual));
-        outer.moveTopLeft(firstPlace(outer.size()));
+        const QSize deviceOuter = deviceOuterSize(actual);
+        outer = QRectF(firstPlace(deviceOuter), QSizeF(deviceOuter) / deviceScale());
     }
-    const QRect inner = outer.marginsRemoved(actual);
+    const QRect inner = clientRectFor(outer, actual);
+    m_outerRequest = outer.toRect();
     if (window()->minimumSize() == window()->maximumSize())
         window()->setFixedSize(inner.size());
     if (m_position == poDefault)
@@ -356,12 +399,18 @@ void TForm::windowGeometryChanged()
     if (!m_handleAllocated)
         return;
     settleFrameOnce();
-    const QMargins frame = frameMargins();
-    const QPoint topLeft =
-        window()->isVisible() ? window()->frameGeometry().topLeft() : QPoint(Left(), Top());
-    TWinControl::SetBounds(topLeft.x(), topLeft.y(),
-                           window()->width() + frame.left() + frame.right(),
-                           window()->height() + frame.top() + frame.bottom());
+    // Where a frame of device pixels makes the logical outer rectangle a matter of
+    // rounding, the one asked for stands as long as the window has the client
+    // area that it gives.
+    const QRect client = window()->geometry();
+    const QMargins frame = frameExtents();
+    const QRect requested = clientRectForOuter(m_outerRequest, frame, deviceScale());
+    const bool visible = window()->isVisible();
+    const QRect outer = (visible ? requested == client : requested.size() == client.size())
+                            ? m_outerRequest
+                            : outerRectForClient(client, frame, deviceScale());
+    const QPoint topLeft = visible ? outer.topLeft() : QPoint(Left(), Top());
+    TWinControl::SetBounds(topLeft.x(), topLeft.y(), outer.width(), outer.height());
     layoutClient();
 }
 

@@ -124,11 +124,20 @@ private:
     void showWidget() override {}
     void ColorChanged() override;
     void applyWindowFlags();
-    QPoint firstPlace(QSize outer) const;
+    // Where the window's outer top-left corner goes at its first showing, for
+    // an outer size in device pixels.
+    QPointF firstPlace(QSize deviceOuter) const;
+    QSize deviceOuterSize(const QMargins& frame) const;
     void placeOnFirstShow();
     void settleFrame();
     void settleFrameOnce();
-    QMargins frameMargins() const;
+    // The window manager's frame in device pixels, and the screen's device pixels
+    // per logical one.
+    QMargins frameExtents() const;
+    QMargins shownFrameExtents() const;
+    qreal deviceScale() const;
+    // Where the client area goes for this outer rectangle.
+    QRect clientRectFor(const QRectF& outer, const QMargins& frame) const;
     void layoutClient();
     TButton* findButton(bool (TButton::*role)() const) const;
     static bool hasTabStop(const TWinControl* control);
@@ -150,8 +159,10 @@ private:
 
     bool m_handleAllocated = false;
     bool m_shownBefore = false;
-    QMargins m_frameMargins;
-    QRect m_intendedFrame;
+    QMargins m_frameExtents;
+    QRectF m_intendedFrame;
+    // The outer rectangle the window was last given, in logical pixels.
+    QRect m_outerRequest;
     bool m_frameSettled = true;
     QEventLoop* m_modalLoop = nullptr;
 };
