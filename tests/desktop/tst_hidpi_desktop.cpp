@@ -209,5 +209,5 @@ void HiDpiDesktopTest::windowsOpenAtTheirScaledPlaces()
     QVERIFY2(closed(about), "the About box did not close");
 }
 
-QTEST_MAIN(HiDpiDesktopTest)
+QTEST_GUILESS_MAIN(HiDpiDesktopTest)
 #include "tst_hidpi_desktop.moc"
