@@ -156,6 +156,41 @@ private slots:
         QCOMPARE(jpeg->DecodeCount(), 1);
     }
 
+    // On a screen of more device pixels per logical one (Qt's scale factor) the picture is
+    // stretched from its 88 x 71 pixels straight into the frame's device pixels, each one
+    // taken whole from the nearest source pixel, as at 1x.
+    void logoStretchedStraightIntoDevicePixels_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1x") << 1.0;
+        QTest::newRow("1.25x") << 1.25;
+        QTest::newRow("1.5x") << 1.5;
+        QTest::newRow("2x") << 2.0;
+    }
+
+    void logoStretchedStraightIntoDevicePixels()
+    {
+        QFETCH(qreal, ratio);
+        auto* jpeg = dynamic_cast<TJPEGImage*>(AboutBox->ProgramIcon->Picture()->Graphic());
+        QVERIFY(jpeg);
+        const QSize device(qRound(65 * ratio), qRound(57 * ratio));
+        QImage shot(device, QImage::Format_RGB32);
+        shot.setDevicePixelRatio(ratio);
+        shot.fill(Qt::black);
+        runModal([&] { AboutBox->ProgramIcon->widget()->render(&shot); });
+        const QImage bitmap = jpeg->Bitmap();
+        for (int y = 0; y < device.height(); ++y)
+            for (int x = 0; x < device.width(); ++x)
+                if ((shot.pixel(x, y) | 0xFF000000u) !=
+                    bitmap.pixel(x * 88 / device.width(), y * 71 / device.height()))
+                    QFAIL(qPrintable(QStringLiteral("device pixel (%1, %2) is not the source's "
+                                                    "(%3, %4)")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(x * 88 / device.width())
+                                         .arg(y * 71 / device.height())));
+    }
+
     void panelBevelsOutsideIn()
     {
         QImage shot;

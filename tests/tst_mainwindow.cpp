@@ -9,7 +9,11 @@
 #include "vcl/Application.h"
 #include "vcl/FormWindow.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -104,6 +108,28 @@ void clickScrollBarPart(TScrollBar* bar, QStyle::SubControl part)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, rect.center());
 }
 
+// The pixels of a button's frame: its outer two rings, inside which the style draws the caption
+// and any focus mark.
+QList<QRgb> frameOf(const QImage& image)
+{
+    QList<QRgb> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qMin(qMin(x, y), qMin(image.width() - 1 - x, image.height() - 1 - y)) < 2)
+                pixels.append(image.pixel(x, y));
+    return pixels;
+}
+
+// The frame of a plain Qt push button like `button`, drawn as a window's default button or not.
+QList<QRgb> referenceFrame(const TButton* button, bool asDefault)
+{
+    QPushButton reference(button->Caption());
+    reference.setFont(button->widget()->font());
+    reference.resize(button->widget()->size());
+    reference.setDefault(asDefault);
+    return frameOf(reference.grab().toImage());
+}
+
 // Design bounds from the window description.
 constexpr QRect panel1(0, 0, 361, 296);
 constexpr QRect button1(0, 303, 129, 49);
@@ -144,6 +170,10 @@ private slots:
     void scrollBarKeysSetSteps_data();
     void scrollBarKeysSetSteps();
     void buttonsStartAndStopTheBall();
+    void buttonsDrawInTheirWindowsFont_data();
+    void buttonsDrawInTheirWindowsFont();
+    void focusedButtonDrawnAsDefault_data();
+    void focusedButtonDrawnAsDefault();
 
     void quitting_data();
     void quitting();
@@ -521,6 +551,80 @@ void MainWindowTest::buttonsStartAndStopTheBall()
     QVERIFY(Form1->Timer1->Enabled());
     QTRY_VERIFY(ballAt().x() > stopped.x());
     QCOMPARE(ballAt().y(), stopped.y());
+}
+
+void MainWindowTest::buttonsDrawInTheirWindowsFont_data()
+{
+    QTest::addColumn<bool>("aboutBox");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("пуск") << false << "Button1"
+                          << "Label1";
+    QTest::newRow("стоп") << false << "Button2"
+                          << "Label1";
+    QTest::newRow("OK") << true << "OKButton"
+                        << "ProductName";
+}
+
+void MainWindowTest::buttonsDrawInTheirWindowsFont()
+{
+    QFETCH(bool, aboutBox);
+    QFETCH(QString, button);
+    QFETCH(QString, label);
+
+    // The windows built anew under an application font far from theirs, so a button left with
+    // the application's font shows.
+    ProgramFixture::destroy();
+    const QFont applicationFont = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(applicationFont); });
+    QFont serif(QStringLiteral("DejaVu Serif"));
+    serif.setPixelSize(23);
+    QApplication::setFont(serif);
+    ProgramFixture::create();
+
+    TForm* form = aboutBox ? static_cast<TForm*>(AboutBox) : static_cast<TForm*>(Form1);
+    auto* target = qobject_cast<TButton*>(form->FindComponent(button));
+    auto* text = qobject_cast<TLabel*>(form->FindComponent(label));
+    QVERIFY(target && text);
+    // The labels draw in their window's font; the button's caption must come out the same.
+    const QFontInfo expected(text->Font()->toQFont());
+    const QFontInfo drawn(target->widget()->font());
+    QCOMPARE(drawn.family(), expected.family());
+    QCOMPARE(drawn.pixelSize(), expected.pixelSize());
+    QCOMPARE(drawn.style(), expected.style());
+    QCOMPARE(drawn.bold(), expected.bold());
+}
+
+void MainWindowTest::focusedButtonDrawnAsDefault_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("at start, no key pressed") << 0 << "Button1";
+    QTest::newRow("Tab") << 1 << "Button2";
+    QTest::newRow("Tab to a scroll bar") << 2 << "ScrollBar1";
+    QTest::newRow("Tab round to пуск") << 5 << "Button1";
+}
+
+void MainWindowTest::focusedButtonDrawnAsDefault()
+{
+    QFETCH(int, tabs);
+    QFETCH(QString, focus);
+
+    QVERIFY(ProgramFixture::showMainForm());
+    QTRY_VERIFY(Form1->Button1->Focused());
+    for (int i = 0; i < tabs; ++i)
+        pressKey(Form1, Qt::Key_Tab);
+    QVERIFY(control(focus)->Focused());
+
+    for (const TButton* button : {Form1->Button1, Form1->Button2}) {
+        const bool focused = button->Name() == focus;
+        const QList<QRgb> frame = frameOf(button->widget()->grab().toImage());
+        QVERIFY2(frame == referenceFrame(button, focused),
+                 qPrintable(button->Name() + (focused ? QStringLiteral(" not drawn as default")
+                                                      : QStringLiteral(" drawn as default"))));
+        // And the two looks differ at all in this style.
+        QVERIFY(referenceFrame(button, true) != referenceFrame(button, false));
+    }
 }
 
 void MainWindowTest::quitting_data()

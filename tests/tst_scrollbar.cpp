@@ -114,6 +114,8 @@ private slots:
     void mouseOnArrowsAndTrough_data();
     void mouseOnArrowsAndTrough();
     void thumbDragFollowsTheMouse();
+    void wheelMovesThePosition_data();
+    void wheelMovesThePosition();
 
 private:
     Vcl::TApplication m_app;
@@ -344,6 +346,44 @@ void ScrollBarTest::thumbDragFollowsTheMouse()
     QTest::mouseRelease(f.widget(), Qt::LeftButton, {}, QPoint(end, start.y()));
     QCOMPARE(f.positions, duringDrag);
     QCOMPARE(f.bar->Position(), 100);
+}
+
+void ScrollBarTest::wheelMovesThePosition_data()
+{
+    QTest::addColumn<Range>("range");
+    QTest::addColumn<QList<int>>(
+        "notches"); // one wheel event each: + away from the user, - towards
+    QTest::addColumn<QList<int>>("changes"); // the positions OnChange sees
+
+    const Range middle{0, 100, 50, 1, 10};
+    QTest::newRow("down: towards Max") << middle << QList<int>{-1} << QList<int>{53};
+    QTest::newRow("up: towards Min") << middle << QList<int>{1} << QList<int>{47};
+    QTest::newRow("two notches, two changes") << middle << QList<int>{-1, -1} << QList<int>{53, 56};
+    QTest::newRow("a large change of 1 bounds a notch")
+        << Range{0, 100, 0, 1, 1} << QList<int>{-1} << QList<int>{1};
+    QTest::newRow("down at Max: no change")
+        << Range{0, 100, 100, 1, 10} << QList<int>{-1} << QList<int>{};
+    QTest::newRow("up at Min: no change")
+        << Range{0, 100, 0, 1, 10} << QList<int>{1} << QList<int>{};
+    QTest::newRow("up clamps to Min") << Range{0, 100, 2, 1, 10} << QList<int>{1} << QList<int>{0};
+}
+
+void ScrollBarTest::wheelMovesThePosition()
+{
+    QFETCH(Range, range);
+    QFETCH(QList<int>, notches);
+    QFETCH(QList<int>, changes);
+
+    ScrollBarOnForm f(range);
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.widget()));
+    const QPoint over = f.partRect(QStyle::SC_ScrollBarGroove).center();
+    for (const int notch : std::as_const(notches)) {
+        QWheelEvent wheel(over, f.widget()->mapToGlobal(over), QPoint(), QPoint(0, 120 * notch),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f.widget(), &wheel);
+    }
+    QCOMPARE(f.positions, changes);
+    QCOMPARE(f.bar->Position(), changes.isEmpty() ? range.position : changes.last());
 }
 
 QTEST_MAIN(ScrollBarTest)

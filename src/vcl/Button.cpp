@@ -5,19 +5,28 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyleOptionButton>
 
 namespace Vcl {
 
 namespace {
 
 // Qt presses a button on Enter only inside dialogs; ours takes Enter (without
-// Shift, Ctrl or Alt) wherever it has the focus.
+// Shift, Ctrl or Alt) wherever it has the focus, and so while it has the focus
+// of its window it is drawn as the window's default button.
 class ButtonWidget : public QPushButton
 {
 public:
     using QPushButton::QPushButton;
 
 protected:
+    void initStyleOption(QStyleOptionButton* option) const override
+    {
+        QPushButton::initStyleOption(option);
+        if (window()->focusWidget() == this)
+            option->features |= QStyleOptionButton::DefaultButton;
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -44,6 +53,8 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new ButtonWidget)
 {
     SetBounds(0, 0, 75, 25);
     updateFocusPolicy();
+    // The font is the parent's from the start, before anything assigns it.
+    applyFont();
     auto* button = static_cast<QPushButton*>(widget());
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, &TButton::Click);
@@ -70,6 +81,11 @@ void TButton::setDefault(bool isDefault)
 }
 
 void TButton::FontChanged()
+{
+    applyFont();
+}
+
+void TButton::applyFont()
 {
     widget()->setFont(Font()->toQFont());
 }

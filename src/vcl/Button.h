@@ -41,6 +41,8 @@ protected:
     void FontChanged() override;
 
 private:
+    void applyFont();
+
     QString m_caption;
     bool m_default = false;
     bool m_cancel = false;

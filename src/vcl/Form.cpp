@@ -104,8 +104,8 @@ void TForm::SetBounds(int left, int top, int width, int height)
         TWinControl::SetBounds(left, top, width, height);
         return;
     }
-    const QMargins frame = frameMargins();
-    window()->setGeometry(QRect(left, top, width, height).marginsRemoved(frame));
+    m_outerRequest = bounds;
+    window()->setGeometry(clientRectForOuter(bounds, frameExtents(), deviceScale()));
 }
 
 void TForm::setBorderStyle(TFormBorderStyle style)
@@ -211,17 +211,30 @@ void TForm::ColorChanged()
     window()->update();
 }
 
-QMargins TForm::frameMargins() const
+qreal TForm::deviceScale() const
 {
-    // Once the window manager has framed the window, Qt knows the frame; before
-    // that, what the window manager told us when asked.
+    return window()->devicePixelRatioF();
+}
+
+QMargins TForm::shownFrameExtents() const
+{
     const QWindow* handle = window()->windowHandle();
-    if (handle && window()->isVisible()) {
-        const QMargins known = handle->frameMargins();
-        if (!known.isNull())
-            return known;
-    }
-    return m_frameMargins;
+    if (!handle || !window()->isVisible())
+        return {};
+    // The window manager's own figures are device pixels; where it gives none,
+    // Qt's, which are logical.
+    const QMargins extents = currentFrameExtents(window());
+    if (!extents.isNull())
+        return extents;
+    return handle->frameMargins() * deviceScale();
+}
+
+QMargins TForm::frameExtents() const
+{
+    // Once the window manager has framed the window it says what the frame is;
+    // before that, what it told us when asked.
+    const QMargins known = shownFrameExtents();
+    return known.isNull() ? m_frameExtents : known;
 }
 
 void TForm::HandleNeeded()
@@ -235,35 +248,38 @@ void TForm::HandleNeeded()
     const auto innerSize = [&](const QMargins& frame) {
         if (m_sizeByClient)
             return QSize(m_clientRequest.width(), m_clientRequest.height() + menuHeight);
-        return QSize(Width(), Height()).shrunkBy(frame);
+        return clientRectForOuter(QRect(Left(), Top(), Width(), Height()), frame, deviceScale())
+            .size();
     };
     // The window manager frames a window of fixed size differently (no resize
     // handles), so it must know before it is asked about the frame.
     if (fixedSize)
         window()->setFixedSize(innerSize(QMargins()));
     window()->winId();
-    m_frameMargins = requestFrameExtents(window());
+    m_frameExtents = requestFrameExtents(window());
     m_handleAllocated = true;
 
+    if (!m_sizeByClient)
+        m_outerRequest = QRect(Left(), Top(), Width(), Height());
     if (fixedSize)
-        window()->setFixedSize(innerSize(m_frameMargins));
+        window()->setFixedSize(innerSize(m_frameExtents));
     else
-        window()->resize(innerSize(m_frameMargins));
+        window()->resize(innerSize(m_frameExtents));
     windowGeometryChanged();
 }
 
 namespace {
 
 // The monitor that shows most of `frame`; null when no monitor shows any of it.
-QRect monitorOf(const QRect& frame)
+QScreen* monitorOf(const QRect& frame)
 {
-    QRect best;
+    QScreen* best = nullptr;
     qint64 bestArea = 0;
-    for (const QScreen* screen : QGuiApplication::screens()) {
+    for (QScreen* screen : QGuiApplication::screens()) {
         const QRect common = screen->geometry().intersected(frame);
         const qint64 area = qint64(common.width()) * common.height();
         if (area > bestArea) {
-            best = screen->geometry();
+            best = screen;
             bestArea = area;
         }
     }
@@ -272,42 +288,68 @@ QRect monitorOf(const QRect& frame)
 
 } // namespace
 
-QRect TForm::centringMonitor() const
+QScreen* TForm::centringMonitor() const
 {
     // The primary screen, unless the window the user is working in stands on
     // another monitor.
-    const QRect primary = QGuiApplication::primaryScreen()->geometry();
+    QScreen* primary = QGuiApplication::primaryScreen();
     const QWidget* active = QApplication::activeWindow();
     if (!active || active == window())
         return primary;
-    const QRect monitor = monitorOf(active->frameGeometry());
-    return monitor.isNull() ? primary : monitor;
+    QScreen* monitor = monitorOf(active->frameGeometry());
+    return monitor ? monitor : primary;
 }
 
-QPoint TForm::firstPlace(QSize outer) const
+QPointF TForm::firstPlace(QSize deviceOuter) const
 {
     if (m_position == poDesigned || m_position == poDefault)
-        return QPoint(Left(), Top());
-    const QRect primary = QGuiApplication::primaryScreen()->geometry();
-    const QRect& monitor = m_centringMonitor.isNull() ? primary : m_centringMonitor;
-    const QPoint centred(monitor.x() + (monitor.width() - outer.width()) / 2,
-                         monitor.y() + (monitor.height() - outer.height()) / 2);
+        return QPointF(Left(), Top());
+    // Centred on its monitor; the halving is done in the screen's device
+    // pixels, where the frame is measured.
+    const qreal scale = deviceScale();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QScreen* screen = m_centringMonitor ? m_centringMonitor.data() : primary;
+    const QPoint origin = screen->geometry().topLeft();
+    const QSize device = screenDeviceSize(screen);
     // On the primary screen never above or left of it; another monitor may lie
     // left of or above it, and there the centre is kept as it is.
-    if (monitor == primary)
-        return QPoint(qMax(0, centred.x()), qMax(0, centred.y()));
-    return centred;
+    const bool keepOnScreen = screen == primary;
+    const auto centred = [scale, keepOnScreen](int start, int length, int outerLength) {
+        const qreal place = start + ((length - outerLength) / 2) / scale;
+        return keepOnScreen ? qMax(qreal(0), place) : place;
+    };
+    return QPointF(centred(origin.x(), device.width(), deviceOuter.width()),
+                   centred(origin.y(), device.height(), deviceOuter.height()));
+}
+
+QSize TForm::deviceOuterSize(const QMargins& frame) const
+{
+    const qreal scale = deviceScale();
+    if (!m_sizeByClient)
+        return QSize(qRound(Width() * scale), qRound(Height() * scale));
+    return QSize(qRound(window()->width() * scale) + frame.left() + frame.right(),
+                 qRound(window()->height() * scale) + frame.top() + frame.bottom());
+}
+
+QRect TForm::clientRectFor(const QRectF& outer, const QMargins& frame) const
+{
+    const QRect client = clientRectForOuter(outer, frame, deviceScale());
+    // A window sized by its client area keeps that size exactly.
+    return m_sizeByClient ? QRect(client.topLeft(), window()->size()) : client;
 }
 
 void TForm::placeOnFirstShow()
 {
     m_centringMonitor = centringMonitor();
-    const QSize outer = window()->size().grownBy(m_frameMargins);
-    m_intendedFrame = QRect(firstPlace(outer), outer);
+    const QSize deviceOuter = deviceOuterSize(m_frameExtents);
+    const QSizeF outer =
+        m_sizeByClient ? QSizeF(deviceOuter) / deviceScale() : QSizeF(Width(), Height());
+    m_intendedFrame = QRectF(firstPlace(deviceOuter), outer);
+    m_outerRequest = m_intendedFrame.toRect();
     m_frameSettled = false;
     // Placed by the client area, which the window manager frames around it.
     if (m_position != poDefault)
-        window()->setGeometry(m_intendedFrame.marginsRemoved(m_frameMargins));
+        window()->setGeometry(clientRectFor(m_intendedFrame, m_frameExtents));
 }
 
 void TForm::setVisible(bool visible)
@@ -363,19 +405,20 @@ void TForm::settleFrame()
 {
     // A window manager that did not say what frame it would draw shows it now:
     // give the window the outer rectangle it was meant to have, once.
-    const QMargins actual = window()->windowHandle()->frameMargins();
+    const QMargins actual = shownFrameExtents();
     if (actual.isNull())
         return;
     m_frameSettled = true;
-    if (actual == m_frameMargins)
+    if (actual == m_frameExtents)
         return;
-    m_frameMargins = actual;
-    QRect outer = m_intendedFrame;
+    m_frameExtents = actual;
+    QRectF outer = m_intendedFrame;
     if (m_sizeByClient) {
-        outer.setSize(window()->size().grownBy(actual));
-        outer.moveTopLeft(firstPlace(outer.size()));
+        const QSize deviceOuter = deviceOuterSize(actual);
+        outer = QRectF(firstPlace(deviceOuter), QSizeF(deviceOuter) / deviceScale());
     }
-    const QRect inner = outer.marginsRemoved(actual);
+    const QRect inner = clientRectFor(outer, actual);
+    m_outerRequest = outer.toRect();
     if (window()->minimumSize() == window()->maximumSize())
         window()->setFixedSize(inner.size());
     if (m_position == poDefault)
@@ -403,12 +446,18 @@ void TForm::windowGeometryChanged()
     if (!m_handleAllocated)
         return;
     settleFrameOnce();
-    const QMargins frame = frameMargins();
-    const QPoint topLeft =
-        window()->isVisible() ? window()->frameGeometry().topLeft() : QPoint(Left(), Top());
-    TWinControl::SetBounds(topLeft.x(), topLeft.y(),
-                           window()->width() + frame.left() + frame.right(),
-                           window()->height() + frame.top() + frame.bottom());
+    // Where a frame of device pixels makes the logical outer rectangle a matter of
+    // rounding, the one asked for stands as long as the window has the client
+    // area that it gives.
+    const QRect client = window()->geometry();
+    const QMargins frame = frameExtents();
+    const QRect requested = clientRectForOuter(m_outerRequest, frame, deviceScale());
+    const bool visible = window()->isVisible();
+    const QRect outer = (visible ? requested == client : requested.size() == client.size())
+                            ? m_outerRequest
+                            : outerRectForClient(client, frame, deviceScale());
+    const QPoint topLeft = visible ? outer.topLeft() : QPoint(Left(), Top());
+    TWinControl::SetBounds(topLeft.x(), topLeft.y(), outer.width(), outer.height());
     layoutClient();
 }
 

@@ -12,6 +12,9 @@
 #include "WinControl.h"
 
 #include <QMargins>
+#include <QPointer>
+#include <QRectF>
+#include <QScreen>
 
 class QEventLoop;
 
@@ -128,12 +131,21 @@ private:
     // Whether the frame offers to minimise the window.
     bool canMinimize() const;
     // The monitor the window is centred on at its first showing.
-    QRect centringMonitor() const;
-    QPoint firstPlace(QSize outer) const;
+    QScreen* centringMonitor() const;
+    // Where the window's outer top-left corner goes at its first showing, for
+    // an outer size in device pixels.
+    QPointF firstPlace(QSize deviceOuter) const;
+    QSize deviceOuterSize(const QMargins& frame) const;
     void placeOnFirstShow();
     void settleFrame();
     void settleFrameOnce();
-    QMargins frameMargins() const;
+    // The window manager's frame in device pixels, and the screen's device pixels
+    // per logical one.
+    QMargins frameExtents() const;
+    QMargins shownFrameExtents() const;
+    qreal deviceScale() const;
+    // Where the client area goes for this outer rectangle.
+    QRect clientRectFor(const QRectF& outer, const QMargins& frame) const;
     void layoutClient();
     TButton* findButton(bool (TButton::*role)() const) const;
     static bool hasTabStop(const TWinControl* control);
@@ -155,9 +167,11 @@ private:
 
     bool m_handleAllocated = false;
     bool m_shownBefore = false;
-    QMargins m_frameMargins;
-    QRect m_intendedFrame;
-    QRect m_centringMonitor;
+    QMargins m_frameExtents;
+    QRectF m_intendedFrame;
+    // The outer rectangle the window was last given, in logical pixels.
+    QRect m_outerRequest;
+    QPointer<QScreen> m_centringMonitor;
     bool m_frameSettled = true;
     QEventLoop* m_modalLoop = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QThread>
 #include <QWidget>
 
@@ -42,14 +43,27 @@ QList<quint32> cardinals(xcb_connection_t* connection, xcb_window_t window, xcb_
     return values;
 }
 
+// _NET_FRAME_EXTENTS: left, right, top, bottom.
+QMargins extentsFrom(const QList<quint32>& values)
+{
+    return QMargins(int(values[0]), int(values[2]), int(values[1]), int(values[3]));
+}
+
+xcb_connection_t* x11Connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    return x11->connection();
+}
+
 } // namespace
 
 QMargins requestFrameExtents(QWidget* window)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb") || !x11->connection())
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
         return {};
-    xcb_connection_t* connection = x11->connection();
     const auto id = xcb_window_t(window->winId());
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 
@@ -76,10 +90,89 @@ QMargins requestFrameExtents(QWidget* window)
     do {
         const QList<quint32> values = cardinals(connection, id, extents);
         if (values.size() == 4)
-            return QMargins(int(values[0]), int(values[2]), int(values[1]), int(values[3]));
+            return extentsFrom(values);
         QThread::usleep(500);
     } while (!deadline.hasExpired());
     return {};
+}
+
+QMargins currentFrameExtents(QWidget* window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window->windowHandle())
+        return {};
+    const QList<quint32> values = cardinals(connection, xcb_window_t(window->winId()),
+                                            atom(connection, "_NET_FRAME_EXTENTS"));
+    return values.size() == 4 ? extentsFrom(values) : QMargins();
+}
+
+namespace {
+
+// Qt places a logical coordinate at the device pixel qRound(logical * scale).
+int toDevice(int logical, qreal scale)
+{
+    return qRound(logical * scale);
+}
+
+// The device size a window of this logical size ends up with. When it scales,
+// Qt asks the window manager for sizes in steps of the scale rounded, counted
+// from its unset base size (-1) scaled and rounded likewise; the window manager
+// cuts a size down to such a step.
+int deviceSize(int logical, qreal scale)
+{
+    const int size = toDevice(logical, scale);
+    const int step = qRound(scale);
+    if (step <= 1)
+        return size;
+    const int base = qRound(-scale);
+    return size - (size - base) % step;
+}
+
+// The logical coordinate or size whose device value comes nearest to `device`.
+template <typename ToDevice> int nearestLogical(qreal device, qreal scale, ToDevice toDevice)
+{
+    const int guess = qRound(device / scale);
+    int best = guess;
+    for (const int candidate : {guess - 1, guess + 1, guess + 2})
+        if (qAbs(toDevice(candidate, scale) - device) < qAbs(toDevice(best, scale) - device))
+            best = candidate;
+    return best;
+}
+
+} // namespace
+
+QSize screenDeviceSize(const QScreen* screen)
+{
+    const qreal scale = screen->devicePixelRatio();
+    const QSize estimate(qRound(screen->geometry().width() * scale),
+                         qRound(screen->geometry().height() * scale));
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || screen->virtualSiblings().size() != 1)
+        return estimate;
+    const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    return QSize(root->width_in_pixels, root->height_in_pixels);
+}
+
+QRect clientRectForOuter(const QRectF& outer, const QMargins& frame, qreal scale)
+{
+    const int left = nearestLogical(outer.x() * scale + frame.left(), scale, toDevice);
+    const int top = nearestLogical(outer.y() * scale + frame.top(), scale, toDevice);
+    // Qt scales the size apart from the place: the far edge lands at the device
+    // place plus the device size.
+    const qreal right = (outer.x() + outer.width()) * scale - frame.right();
+    const qreal bottom = (outer.y() + outer.height()) * scale - frame.bottom();
+    return QRect(left, top, nearestLogical(right - toDevice(left, scale), scale, deviceSize),
+                 nearestLogical(bottom - toDevice(top, scale), scale, deviceSize));
+}
+
+QRect outerRectForClient(const QRect& client, const QMargins& frame, qreal scale)
+{
+    const int left = toDevice(client.x(), scale) - frame.left();
+    const int top = toDevice(client.y(), scale) - frame.top();
+    const int width = toDevice(client.width(), scale) + frame.left() + frame.right();
+    const int height = toDevice(client.height(), scale) + frame.top() + frame.bottom();
+    return QRect(qRound(left / scale), qRound(top / scale), qRound(width / scale),
+                 qRound(height / scale));
 }
 
 } // namespace Vcl

@@ -122,11 +122,23 @@ void TImage::paint(QPainter& painter)
     const QImage& bitmap = graphic->Bitmap();
     if (bitmap.isNull())
         return;
-    if (m_scaled.size() != dest.size() || m_scaledFrom != bitmap.cacheKey()) {
-        m_scaled = scaledNearest(bitmap, dest.size());
+    // On a screen of more device pixels than logical ones the picture is scaled
+    // from its own pixels straight into the device's, not blown up after scaling.
+    const QTransform& toDevice = painter.deviceTransform();
+    const qreal scaleX = qMax(qreal(1), qAbs(toDevice.m11()));
+    const qreal scaleY = qMax(qreal(1), qAbs(toDevice.m22()));
+    const QSize deviceSize(qRound(dest.width() * scaleX), qRound(dest.height() * scaleY));
+    if (m_scaled.size() != deviceSize || m_scaledFrom != bitmap.cacheKey()) {
+        m_scaled = scaledNearest(bitmap, deviceSize);
         m_scaledFrom = bitmap.cacheKey();
     }
-    painter.drawImage(dest.topLeft(), m_scaled);
+    if (scaleX == scaleY) {
+        // One pixel of the scaled picture to one device pixel.
+        m_scaled.setDevicePixelRatio(scaleX);
+        painter.drawImage(dest.topLeft(), m_scaled);
+    } else {
+        painter.drawImage(QRectF(dest), m_scaled);
+    }
 }
 
 } // namespace Vcl

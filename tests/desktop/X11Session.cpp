@@ -410,9 +410,12 @@ X11Session::CommandResult X11Session::run(const QString& program, const QStringL
     return result;
 }
 
-std::unique_ptr<QProcess> X11Session::launch(const QString& program, const QStringList& args) const
+std::unique_ptr<QProcess> X11Session::launch(const QString& program, const QStringList& args,
+                                             const QProcessEnvironment& extra) const
 {
-    auto process = makeProcess(environment());
+    QProcessEnvironment env = environment();
+    env.insert(extra);
+    auto process = makeProcess(env);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     startGuarded(*process, program, args, 10000);
     return process;

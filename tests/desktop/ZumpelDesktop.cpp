@@ -56,6 +56,34 @@ bool anyPixelOtherThan(const QImage& image, const QRect& area, QColor color)
 
 } // namespace
 
+QList<QPair<int, int>> findMenuItems(const QImage& image, const QRect& bar, int wordGap)
+{
+    QList<QPair<int, int>> items;
+    int runStart = -1, runEnd = -1;
+    for (int x = 0; x < bar.width(); ++x) {
+        bool text = false;
+        for (int y = bar.top(); y <= bar.bottom() && !text; ++y) {
+            text =
+                ImageProbe::colorAt(image, QPoint(bar.left() + x, y)).lightness() < kTextLightness;
+        }
+        if (!text) {
+            continue;
+        }
+        if (runStart >= 0 && x - runEnd > wordGap) {
+            items.append({runStart, runEnd});
+            runStart = -1;
+        }
+        if (runStart < 0) {
+            runStart = x;
+        }
+        runEnd = x;
+    }
+    if (runStart >= 0) {
+        items.append({runStart, runEnd});
+    }
+    return items;
+}
+
 bool Installation::install()
 {
     if (!m_dir.isValid()) {
@@ -185,30 +213,8 @@ bool Program::learnLayout()
     m_formColor = ImageProbe::colorAt(image, client.topLeft() +
                                                  QPoint(client.width() - 4, m_menuHeight + 10));
 
-    // The menu bar's items: runs of columns with text, words of one item joined.
-    m_menuItems.clear();
-    int runStart = -1, runEnd = -1;
-    for (int x = 0; x < client.width(); ++x) {
-        bool text = false;
-        for (int y = 2; y < m_menuHeight - 2 && !text; ++y) {
-            text = ImageProbe::colorAt(image, client.topLeft() + QPoint(x, y)).lightness() <
-                   kTextLightness;
-        }
-        if (!text) {
-            continue;
-        }
-        if (runStart >= 0 && x - runEnd > kWordGap) {
-            m_menuItems.append({runStart, runEnd});
-            runStart = -1;
-        }
-        if (runStart < 0) {
-            runStart = x;
-        }
-        runEnd = x;
-    }
-    if (runStart >= 0) {
-        m_menuItems.append({runStart, runEnd});
-    }
+    m_menuItems = findMenuItems(
+        image, QRect(client.left(), client.top() + 2, client.width(), m_menuHeight - 4), kWordGap);
 
     m_firstLook.image = image;
     m_firstLook.geometry = *geometry;

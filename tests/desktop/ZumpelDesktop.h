@@ -57,6 +57,11 @@ enum MenuItem
     HelpItem
 };
 
+// The items of a menu bar whose text rows are `bar` (screen coordinates): runs of columns with
+// dark text, the words of one item (gaps up to `wordGap`) joined. Spans are counted from the
+// bar's left edge, left to right.
+QList<QPair<int, int>> findMenuItems(const QImage& image, const QRect& bar, int wordGap);
+
 // The program installed with "cmake --install" into a private prefix, as a user installs it.
 class Installation
 {
