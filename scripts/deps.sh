@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Sourced by scripts/run and scripts/test: makes sure the Debian packages they need are present.
+# Sourced by the scripts in scripts/: makes sure the Debian packages they need are present.
 
 # shellcheck disable=SC2034 # both lists are used by the scripts that source this file
 ZUMPEL_BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev
@@ -11,6 +11,14 @@ ZUMPEL_TEST_PACKAGES=(xvfb openbox xdotool imagemagick x11-utils wmctrl libbench
 # The fuzz step of scripts/test builds its libFuzzer targets with clang and its runtimes.
 # shellcheck disable=SC2034
 ZUMPEL_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+
+# scripts/fresh-check: fresh Debian roots, and a private X server to show the program's window.
+# shellcheck disable=SC2034
+ZUMPEL_FRESH_CHECK_PACKAGES=(debootstrap git xvfb openbox xdotool wmctrl x11-utils)
+# scripts/package: the Debian package's build tools and its checker; the build's own packages
+# are listed in debian/control.
+# shellcheck disable=SC2034
+ZUMPEL_PACKAGE_PACKAGES=(dpkg-dev debhelper lintian)
 
 # ensure_packages PKG... — installs whichever of PKG are missing; returns non-zero (after one
 # clear line on stderr) when they cannot be installed.
