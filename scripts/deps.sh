@@ -14,7 +14,7 @@ ZUMPEL_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 # scripts/fresh-check: fresh Debian roots, and a private X server to show the program's window.
 # shellcheck disable=SC2034
-ZUMPEL_FRESH_CHECK_PACKAGES=(debootstrap git xvfb openbox xdotool wmctrl x11-utils)
+ZUMPEL_FRESH_CHECK_PACKAGES=(debootstrap git xvfb openbox xdotool wmctrl x11-utils imagemagick)
 # scripts/package: the Debian package's build tools and its checker; the build's own packages
 # are listed in debian/control.
 # shellcheck disable=SC2034
