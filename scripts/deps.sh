@@ -1,9 +1,12 @@
 # shellcheck shell=bash
 # Sourced by the scripts in scripts/: makes sure the Debian packages they need are present.
 
-# shellcheck disable=SC2034 # both lists are used by the scripts that source this file
+# The program draws its layouts' font with Liberation Sans, and its menus with the desktop's
+# default sans-serif font, DejaVu Sans on Debian: without it a fresh system falls back to a
+# narrow monospaced look.
+# shellcheck disable=SC2034 # the lists are used by the scripts that source this file
 ZUMPEL_BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev
-    libxcb1-dev libgl-dev fonts-liberation)
+    libxcb1-dev libgl-dev fonts-liberation fonts-dejavu-core)
 # The desktop tests drive a private X server: Xvfb, a window manager and the X command-line tools.
 # shellcheck disable=SC2034
 ZUMPEL_TEST_PACKAGES=(xvfb openbox xdotool imagemagick x11-utils wmctrl libbenchmark-dev
