@@ -16,15 +16,18 @@ run_logged()
 
 # build_tree DIR [CMAKE_ARGS...] — configures (RelWithDebInfo unless CMAKE_ARGS say otherwise)
 # and builds DIR from the repository in the current directory. More trees, e.g. a sanitizer
-# build, are just further calls with their own DIR and arguments.
+# build, are just further calls with their own DIR and arguments. BUILD_TARGETS, if set, names
+# the targets to build instead of all.
 build_tree()
 {
-    local dir="$1"
+    local dir="$1" targets=()
     shift
+    [[ -n "${BUILD_TARGETS:-}" ]] && read -ra targets <<<"--target $BUILD_TARGETS"
     mkdir -p "$dir" || return 1
     echo "Configuring in $dir/ ..."
     run_logged "configure ($dir)" "$dir/configure.log" \
         cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" || return 1
     echo "Building in $dir/ ..."
-    run_logged "build ($dir)" "$dir/build.log" cmake --build "$dir" -j"$(nproc)" || return 1
+    run_logged "build ($dir)" "$dir/build.log" \
+        cmake --build "$dir" -j"$(nproc)" "${targets[@]}" || return 1
 }

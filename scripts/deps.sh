@@ -1,9 +1,12 @@
 # shellcheck shell=bash
-# Sourced by scripts/run and scripts/test: makes sure the Debian packages they need are present.
+# Sourced by the scripts in scripts/: makes sure the Debian packages they need are present.
 
-# shellcheck disable=SC2034 # both lists are used by the scripts that source this file
+# The program draws its layouts' font with Liberation Sans, and its menus with the desktop's
+# default sans-serif font, DejaVu Sans on Debian: without it a fresh system falls back to a
+# narrow monospaced look.
+# shellcheck disable=SC2034 # the lists are used by the scripts that source this file
 ZUMPEL_BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-turbo-dev
-    libxcb1-dev libgl-dev fonts-liberation)
+    libxcb1-dev libgl-dev fonts-liberation fonts-dejavu-core)
 # The desktop tests drive a private X server: Xvfb, the window managers they run under (openbox,
 # mutter and xfwm4, the latter two with a private session bus from dbus-daemon, mutter's GL on
 # Mesa's software renderer) and the X command-line tools.
@@ -13,6 +16,14 @@ ZUMPEL_TEST_PACKAGES=(xvfb openbox mutter xfwm4 dbus-daemon libgl1-mesa-dri xdot
 # The fuzz step of scripts/test builds its libFuzzer targets with clang and its runtimes.
 # shellcheck disable=SC2034
 ZUMPEL_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+
+# scripts/fresh-check: fresh Debian roots, and a private X server to show the program's window.
+# shellcheck disable=SC2034
+ZUMPEL_FRESH_CHECK_PACKAGES=(debootstrap git xvfb openbox xdotool wmctrl x11-utils imagemagick)
+# scripts/package: the Debian package's build tools and its checker; the build's own packages
+# are listed in debian/control.
+# shellcheck disable=SC2034
+ZUMPEL_PACKAGE_PACKAGES=(dpkg-dev debhelper lintian)
 
 # ensure_packages PKG... — installs whichever of PKG are missing; returns non-zero (after one
 # clear line on stderr) when they cannot be installed.
