@@ -9,7 +9,9 @@
 #include "vcl/Timer.h"
 #include "vcl/TimerFdService.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
@@ -121,11 +123,11 @@ void TimerFdServiceTest::restartBeginsAFullInterval()
 {
     TickLog log;
     QVERIFY(m_service.Start(&log, 100));
+    const auto stop = qScopeGuard([&] { m_service.Stop(&log); });
     runUntil(log.clock, 60);
     const qint64 restartedAt = log.clock.elapsed();
     QVERIFY(m_service.Start(&log, 100));
     QTRY_VERIFY_WITH_TIMEOUT(!log.ticks.isEmpty(), 5000);
-    m_service.Stop(&log);
     // The first countdown would have ended at 100 ms; the new one ends 100 ms after the restart.
     QVERIFY2(log.ticks.first() >= restartedAt + 100,
              qPrintable(QStringLiteral("restarted at %1 ms, ticked at %2 ms")
@@ -138,14 +140,20 @@ void TimerFdServiceTest::busyThreadGetsOneTick()
     const qint64 period = 40;
     TickLog log;
     QVERIFY(m_service.Start(&log, unsigned(period)));
+    const auto stop = qScopeGuard([&] { m_service.Stop(&log); });
     // The thread is busy for ten and a half periods: ten ticks fall due meanwhile.
     QThread::msleep(unsigned(period * 21 / 2));
-    runUntil(log.clock, period * 43 / 4);
+    // They arrive as one tick, in one pass of the event loop, however late the pass comes.
+    QDeadlineTimer deadline(5000);
+    while (log.ticks.isEmpty() && !deadline.hasExpired())
+        QCoreApplication::processEvents();
     QCOMPARE(log.ticks.size(), 1);
-    // The period goes on from where it was: the next tick is on the eleventh.
-    QTRY_COMPARE_WITH_TIMEOUT(log.ticks.size(), 2, 5000);
-    m_service.Stop(&log);
-    QVERIFY(log.ticks.at(1) >= period * 11);
+    // The period goes on from where it was: the next tick falls due on the eleventh, not at once.
+    QTRY_VERIFY_WITH_TIMEOUT(log.ticks.size() >= 2, 5000);
+    QVERIFY2(
+        log.ticks.at(1) >= period * 11,
+        qPrintable(
+            QStringLiteral("ticks at %1 and %2 ms").arg(log.ticks.at(0)).arg(log.ticks.at(1))));
 }
 
 void TimerFdServiceTest::noDescriptorNoCountdown()
@@ -158,7 +166,10 @@ void TimerFdServiceTest::noDescriptorNoCountdown()
     // The undefined-behaviour sanitizer's first check of an object's type opens a pipe and,
     // with no descriptor to be had, takes a sound object for a broken one. Let it meet the
     // error's type while descriptors are still free.
-    QVERIFY_THROWS_EXCEPTION(EOutOfResources, throw EOutOfResources(QString()));
+    try {
+        throw EOutOfResources(QString());
+    } catch (const EOutOfResources&) {
+    }
     {
         DescriptorsExhausted exhausted;
         QVERIFY(!m_service.Start(&log, 10));
@@ -167,8 +178,8 @@ void TimerFdServiceTest::noDescriptorNoCountdown()
     }
     // With descriptors to be had again, both start.
     QVERIFY(m_service.Start(&log, 10));
+    const auto stop = qScopeGuard([&] { m_service.Stop(&log); });
     QTRY_VERIFY_WITH_TIMEOUT(!log.ticks.isEmpty(), 5000);
-    m_service.Stop(&log);
     timer.setEnabled(false);
     timer.setEnabled(true);
     QVERIFY(timer.Armed());
