@@ -46,6 +46,23 @@ void BM_Start(benchmark::State& state, const char* program, const char* argument
     state.counters["VmHWM_kB"] = peakKb;
 }
 
+// The CPU ticks that `l` uses over `seconds`, after `settleSeconds` to settle; ends the process.
+long cpuTicksOver(Launched& l, int seconds, unsigned settleSeconds = 1)
+{
+    QThread::sleep(settleSeconds);
+    const long before = cpuTicks(l.pid());
+    QThread::sleep(unsigned(seconds));
+    const long used = cpuTicks(l.pid()) - before;
+    finish(l);
+    return used;
+}
+
+void reportCpu(benchmark::State& state, long used, int seconds)
+{
+    state.counters["cpu_ticks"] = double(used);
+    state.counters["cpu_percent"] = ticksToPercent(used, seconds);
+}
+
 void BM_Idle(benchmark::State& state, const char* program)
 {
     if (!needDisplay(state))
@@ -59,14 +76,9 @@ void BM_Idle(benchmark::State& state, const char* program)
             state.SkipWithError("the window was not painted within 20 s");
             return;
         }
-        QThread::sleep(1);
-        const long before = cpuTicks(l.pid());
-        QThread::sleep(unsigned(seconds));
-        used = cpuTicks(l.pid()) - before;
-        finish(l);
+        used = cpuTicksOver(l, seconds);
     }
-    state.counters["cpu_ticks"] = double(used);
-    state.counters["cpu_percent"] = ticksToPercent(used, seconds);
+    reportCpu(state, used, seconds);
 }
 
 void BM_Busy(benchmark::State& state, const char* program)
@@ -104,17 +116,13 @@ void BM_Busy(benchmark::State& state, const char* program)
         look.start();
         while (!moving && look.elapsed() < 2000)
             moving = !showsYellow(l.window);
-        const long before = cpuTicks(l.pid());
-        QThread::sleep(unsigned(seconds));
-        used = cpuTicks(l.pid()) - before;
-        finish(l);
+        used = cpuTicksOver(l, seconds, 0);
     }
     if (!moving) {
         state.SkipWithError("the ball did not move after the keys");
         return;
     }
-    state.counters["cpu_ticks"] = double(used);
-    state.counters["cpu_percent"] = ticksToPercent(used, seconds);
+    reportCpu(state, used, seconds);
 }
 
 // A program that only wakes up every millisecond, no window.
@@ -128,14 +136,9 @@ void BM_Floor(benchmark::State& state, const char* program)
             state.SkipWithError("the program did not start");
             return;
         }
-        QThread::sleep(1);
-        const long before = cpuTicks(l.pid());
-        QThread::sleep(unsigned(seconds));
-        used = cpuTicks(l.pid()) - before;
-        finish(l);
+        used = cpuTicksOver(l, seconds);
     }
-    state.counters["cpu_ticks"] = double(used);
-    state.counters["cpu_percent"] = ticksToPercent(used, seconds);
+    reportCpu(state, used, seconds);
 }
 
 } // namespace
