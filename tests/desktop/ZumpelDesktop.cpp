@@ -192,11 +192,18 @@ bool Program::learnLayout()
         m_error = QStringLiteral("the window manager never framed the main window");
         return false;
     }
-    const QImage image = m_session.settledScreenshot(5000, geometry->outer());
     const QRect client = geometry->client;
     const QPoint seed = client.topLeft() + kInsideField;
-    const QRect fill = ImageProbe::regionAround(image, seed);
-    if (image.isNull() || !fill.isValid() || fill.left() != client.left() + 1) {
+    // A compositing window manager (mutter) shows a mapped window only once it has drawn it;
+    // on a busy machine two grabs in a row may still agree on the bare desktop.
+    QImage image;
+    QRect fill;
+    const auto fieldFound = [&] {
+        image = m_session.settledScreenshot(5000, geometry->outer());
+        fill = ImageProbe::regionAround(image, seed);
+        return !image.isNull() && fill.isValid() && fill.left() == client.left() + 1;
+    };
+    if (!QTest::qWaitFor(fieldFound, 10000)) {
         m_error = QStringLiteral("no field found at the client area's left edge: client %1, "
                                  "region around %2,%3 is %4")
                       .arg(rectText(client))
