@@ -208,38 +208,33 @@ void BM_Speed(benchmark::State& state, const char* program, bool grabbed)
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_Speed, zumpel_quiet, ZUMPEL_BINARY, false)
-    ->ArgName("seconds")
-    ->Arg(3)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_Speed, peer_quiet, PEER_BINARY, false)
-    ->ArgName("seconds")
-    ->Arg(3)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_Speed, zumpel_grabbed, ZUMPEL_BINARY, true)
-    ->ArgName("seconds")
-    ->Arg(3)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_Speed, peer_grabbed, PEER_BINARY, true)
-    ->ArgName("seconds")
-    ->Arg(3)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
+// The program and its peer, each on a quiet server and while the screen is grabbed.
+void registerSpeeds()
+{
+    const struct
+    {
+        const char* name;
+        const char* program;
+        bool grabbed;
+    } runs[] = {{"BM_Speed/zumpel_quiet", ZUMPEL_BINARY, false},
+                {"BM_Speed/peer_quiet", PEER_BINARY, false},
+                {"BM_Speed/zumpel_grabbed", ZUMPEL_BINARY, true},
+                {"BM_Speed/peer_grabbed", PEER_BINARY, true}};
+    for (const auto& run : runs) {
+        benchmark::RegisterBenchmark(run.name, BM_Speed, run.program, run.grabbed)
+            ->ArgName("seconds")
+            ->Arg(3)
+            ->Iterations(1)
+            ->Repetitions(3)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
+    }
+}
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    registerSpeeds();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
