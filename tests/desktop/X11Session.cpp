@@ -508,42 +508,34 @@ bool X11Session::isViewable(quint64 window) const
     return info.ok && info.out.contains("Map State: IsViewable");
 }
 
-QStringList X11Session::windowStates(quint64 window) const
+QStringList X11Session::atomList(quint64 window, const QString& property,
+                                 const QString& prefix) const
 {
-    const CommandResult result = run(QStringLiteral("xprop"),
-                                     {QStringLiteral("-id"), windowArg(window),
-                                      QStringLiteral("-notype"), QStringLiteral("_NET_WM_STATE")},
-                                     2000);
-    // _NET_WM_STATE = _NET_WM_STATE_A, _NET_WM_STATE_B
+    const CommandResult result =
+        run(QStringLiteral("xprop"),
+            {QStringLiteral("-id"), windowArg(window), QStringLiteral("-notype"), property}, 2000);
+    // PROPERTY = PREFIX_A, PREFIX_B
     const QString text = QString::fromUtf8(result.out);
     const qsizetype equals = text.indexOf(u'=');
     if (!result.ok || equals < 0) {
         return {};
     }
-    QStringList states;
-    for (const QString& state : text.mid(equals + 1).split(u',', Qt::SkipEmptyParts)) {
-        states += state.trimmed().remove(QStringLiteral("_NET_WM_STATE_"));
+    QStringList names;
+    for (const QString& name : text.mid(equals + 1).split(u',', Qt::SkipEmptyParts)) {
+        names += name.trimmed().remove(prefix);
     }
-    return states;
+    return names;
+}
+
+QStringList X11Session::windowStates(quint64 window) const
+{
+    return atomList(window, QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_"));
 }
 
 QStringList X11Session::allowedActions(quint64 window) const
 {
-    const CommandResult result =
-        run(QStringLiteral("xprop"),
-            {QStringLiteral("-id"), windowArg(window), QStringLiteral("-notype"),
-             QStringLiteral("_NET_WM_ALLOWED_ACTIONS")},
-            2000);
-    const QString text = QString::fromUtf8(result.out);
-    const qsizetype equals = text.indexOf(u'=');
-    if (!result.ok || equals < 0) {
-        return {};
-    }
-    QStringList actions;
-    for (const QString& action : text.mid(equals + 1).split(u',', Qt::SkipEmptyParts)) {
-        actions += action.trimmed().remove(QStringLiteral("_NET_WM_ACTION_"));
-    }
-    return actions;
+    return atomList(window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"),
+                    QStringLiteral("_NET_WM_ACTION_"));
 }
 
 bool X11Session::isIconic(quint64 window) const

@@ -112,6 +112,9 @@ public:
     bool minimize(quint64 window) const;
 
 private:
+    // The names in a window property that lists atoms, without their common prefix; empty when
+    // the property cannot be read.
+    QStringList atomList(quint64 window, const QString& property, const QString& prefix) const;
     bool startServer(int timeoutMs);
     bool startWindowManager(int timeoutMs);
     bool startSessionBus(int timeoutMs);
