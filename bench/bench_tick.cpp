@@ -13,7 +13,7 @@
 
 #include "Unit1.h"
 #include "vcl/Application.h"
-#include "vcl/FormWindow.h"
+#include "vcl/platform/FormWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

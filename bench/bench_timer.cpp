@@ -9,8 +9,8 @@
 
 #include "Unit1.h"
 #include "vcl/Application.h"
-#include "vcl/FormWindow.h"
-#include "vcl/QtTimerService.h"
+#include "vcl/platform/FormWindow.h"
+#include "vcl/platform/QtTimerService.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,10 +8,10 @@
 #include "Unit2.h"
 
 #include "vcl/Application.h"
-#include "vcl/FormWindow.h"
 #include "vcl/JPEGImage.h"
 #include "vcl/Menus.h"
 #include "vcl/Timer.h"
+#include "vcl/platform/FormWindow.h"
 
 #include <QAction>
 #include <QApplication>

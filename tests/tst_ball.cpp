@@ -4,7 +4,7 @@
 #include "support/ProgramFixture.h"
 
 #include "Unit1.h"
-#include "vcl/FormWindow.h"
+#include "vcl/platform/FormWindow.h"
 
 #include <QTest>
 

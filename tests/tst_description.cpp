@@ -4,7 +4,6 @@
 // parents of nested components.
 
 #include "vcl/Application.h"
-#include "vcl/DescriptionReader.h"
 #include "vcl/Exceptions.h"
 #include "vcl/Form.h"
 #include "vcl/Label.h"
@@ -13,6 +12,7 @@
 #include "vcl/ScrollBar.h"
 #include "vcl/Shape.h"
 #include "vcl/Timer.h"
+#include "vcl/description/DescriptionReader.h"
 
 #include <QFile>
 #include <QRegularExpression>

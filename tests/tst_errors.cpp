@@ -5,8 +5,8 @@
 
 #include "Unit1.h"
 #include "vcl/Application.h"
-#include "vcl/FormWindow.h"
-#include "vcl/TimerService.h"
+#include "vcl/platform/FormWindow.h"
+#include "vcl/platform/TimerService.h"
 
 #include <QTest>
 #include <QWindow>

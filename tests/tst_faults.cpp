@@ -13,7 +13,7 @@
 #include "Unit2.h"
 #include "vcl/Application.h"
 #include "vcl/Exceptions.h"
-#include "vcl/FormWindow.h"
+#include "vcl/platform/FormWindow.h"
 
 #include <QApplication>
 #include <QMenuBar>

@@ -8,7 +8,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "vcl/Application.h"
-#include "vcl/TimerService.h"
+#include "vcl/platform/TimerService.h"
 
 #include <QApplication>
 #include <QTest>

@@ -6,13 +6,13 @@
 #include "support/MessageBoxProbe.h"
 
 #include "vcl/Application.h"
-#include "vcl/DescriptionReader.h"
 #include "vcl/Exceptions.h"
 #include "vcl/Form.h"
-#include "vcl/FormWindow.h"
 #include "vcl/Image.h"
 #include "vcl/JPEGImage.h"
 #include "vcl/Panel.h"
+#include "vcl/description/DescriptionReader.h"
+#include "vcl/platform/FormWindow.h"
 
 #include <QFile>
 #include <QTest>

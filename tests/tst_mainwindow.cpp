@@ -7,7 +7,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "vcl/Application.h"
-#include "vcl/FormWindow.h"
+#include "vcl/platform/FormWindow.h"
 
 #include <QApplication>
 #include <QFontInfo>

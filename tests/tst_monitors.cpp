@@ -7,8 +7,8 @@
 #include "Unit2.h"
 
 #include "vcl/Application.h"
-#include "vcl/FormWindow.h"
 #include "vcl/Menus.h"
+#include "vcl/platform/FormWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "support/ProgramFixture.h"
 
 #include "Unit1.h"
-#include "vcl/FormWindow.h"
+#include "vcl/platform/FormWindow.h"
 
 #include <QElapsedTimer>
 #include <QPaintEvent>

@@ -1,11 +1,11 @@
 #include "Application.h"
 
-#include "BlockedCloseRequests.h"
-#include "CommandLine.h"
-#include "EventDispatch.h"
 #include "Form.h"
-#include "FormWindow.h"
-#include "QuitSignals.h"
+#include "platform/BlockedCloseRequests.h"
+#include "platform/CommandLine.h"
+#include "platform/EventDispatch.h"
+#include "platform/FormWindow.h"
+#include "platform/QuitSignals.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "Button.h"
 
-#include "EventDispatch.h"
 #include "Form.h"
+#include "platform/EventDispatch.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

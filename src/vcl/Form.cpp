@@ -2,12 +2,12 @@
 
 #include "Application.h"
 #include "Button.h"
-#include "DescriptionReader.h"
-#include "EventDispatch.h"
 #include "Exceptions.h"
-#include "FormWindow.h"
-#include "FrameExtents.h"
 #include "Menus.h"
+#include "description/DescriptionReader.h"
+#include "platform/EventDispatch.h"
+#include "platform/FormWindow.h"
+#include "platform/FrameExtents.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
 #include "Image.h"
 
-#include "PaintBox.h"
 #include "Picture.h"
+#include "platform/PaintBox.h"
 
 #include <QPainter>
 

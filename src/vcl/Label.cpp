@@ -1,7 +1,7 @@
 #include "Label.h"
 
-#include "PaintBox.h"
-#include "TextBlock.h"
+#include "platform/PaintBox.h"
+#include "platform/TextBlock.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "Menus.h"
 
-#include "EventDispatch.h"
 #include "Exceptions.h"
+#include "platform/EventDispatch.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "Panel.h"
 
-#include "PaintBox.h"
+#include "platform/PaintBox.h"
 
 #include <QPainter>
 

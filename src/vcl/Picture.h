@@ -4,7 +4,7 @@
 // TPicture, and the registry that finds a graphic class by the name its data
 // is stored under in a window description.
 
-#include "TaggedData.h"
+#include "description/TaggedData.h"
 
 #include <QHash>
 #include <QImage>

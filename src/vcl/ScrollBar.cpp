@@ -1,7 +1,7 @@
 #include "ScrollBar.h"
 
-#include "EventDispatch.h"
 #include "Exceptions.h"
+#include "platform/EventDispatch.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>

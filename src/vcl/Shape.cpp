@@ -1,6 +1,6 @@
 #include "Shape.h"
 
-#include "PaintBox.h"
+#include "platform/PaintBox.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #include "Timer.h"
 
 #include "Control.h"
-#include "EventDispatch.h"
 #include "Exceptions.h"
+#include "platform/EventDispatch.h"
 
 namespace Vcl {
 

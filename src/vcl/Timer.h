@@ -12,7 +12,7 @@
 
 #include "Component.h"
 #include "NotifyEvent.h"
-#include "TimerService.h"
+#include "platform/TimerService.h"
 
 namespace Vcl {
 

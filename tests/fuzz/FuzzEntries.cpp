@@ -1,7 +1,6 @@
 #include "FuzzEntries.h"
 
 #include "vcl/Button.h"
-#include "vcl/DescriptionReader.h"
 #include "vcl/Exceptions.h"
 #include "vcl/Form.h"
 #include "vcl/Image.h"
@@ -12,6 +11,7 @@
 #include "vcl/ScrollBar.h"
 #include "vcl/Shape.h"
 #include "vcl/Timer.h"
+#include "vcl/description/DescriptionReader.h"
 
 #include <QRegularExpression>
 

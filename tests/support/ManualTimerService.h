@@ -9,7 +9,7 @@
 // countdown of 0 ms is kept but never fires, so that asking for one shows up in
 // countdownCount() instead of hanging the test.
 
-#include "vcl/TimerService.h"
+#include "vcl/platform/TimerService.h"
 
 #include <QtGlobal>
 

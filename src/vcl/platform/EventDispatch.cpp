@@ -1,7 +1,7 @@
 #include "EventDispatch.h"
 
-#include "Application.h"
-#include "Exceptions.h"
+#include "vcl/Application.h"
+#include "vcl/Exceptions.h"
 
 #include <QTimer>
 

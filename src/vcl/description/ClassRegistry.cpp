@@ -1,13 +1,13 @@
 #include "ClassRegistry.h"
 
-#include "Button.h"
-#include "Image.h"
-#include "Label.h"
-#include "Menus.h"
-#include "Panel.h"
-#include "ScrollBar.h"
-#include "Shape.h"
-#include "Timer.h"
+#include "vcl/Button.h"
+#include "vcl/Image.h"
+#include "vcl/Label.h"
+#include "vcl/Menus.h"
+#include "vcl/Panel.h"
+#include "vcl/ScrollBar.h"
+#include "vcl/Shape.h"
+#include "vcl/Timer.h"
 
 namespace Vcl {
 

@@ -1,6 +1,6 @@
 #include "DescriptionParser.h"
 
-#include "Exceptions.h"
+#include "vcl/Exceptions.h"
 
 namespace Vcl {
 

@@ -1,8 +1,8 @@
 #include "FormWindow.h"
 
 #include "EventDispatch.h"
-#include "Form.h"
 #include "PaintBox.h"
+#include "vcl/Form.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>

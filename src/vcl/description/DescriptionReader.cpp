@@ -1,12 +1,12 @@
 #include "DescriptionReader.h"
 
 #include "ClassRegistry.h"
-#include "Component.h"
 #include "DescriptionParser.h"
-#include "Exceptions.h"
-#include "NotifyEvent.h"
 #include "TaggedData.h"
-#include "Types.h"
+#include "vcl/Component.h"
+#include "vcl/Exceptions.h"
+#include "vcl/NotifyEvent.h"
+#include "vcl/Types.h"
 
 #include <QFile>
 #include <QFileInfo>

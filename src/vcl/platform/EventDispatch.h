@@ -4,7 +4,7 @@
 // handler abandons that event only; it is reported by the application's default
 // error handling and the program goes on.
 
-#include "NotifyEvent.h"
+#include "vcl/NotifyEvent.h"
 
 #include <functional>
 
