@@ -82,22 +82,22 @@ protected:
     }
 };
 
-// Until the window may paint again: what is pending is painted, and a frame has gone by.
-void waitForNextFrame()
+// Until the window may paint again: what is pending is painted, and a refresh has gone by.
+void waitForNextRefresh()
 {
-    while (Form1->window()->framePending())
+    while (Form1->window()->refreshPending())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     Program::paint();
     QThread::msleep(unsigned(1000 / Form1->window()->screen()->refreshRate()) + 1);
 }
 
-// Each tick in a frame of its own, as at periods of a frame or longer, so that each is
-// painted at once; the wait for the frame is not timed.
-template <typename Tick> void tickEachFrame(benchmark::State& state, Tick tick)
+// Each tick in a refresh of its own, as at periods of a refresh interval or longer, so that
+// each is painted at once; the wait for the refresh is not timed.
+template <typename Tick> void tickEachRefresh(benchmark::State& state, Tick tick)
 {
     Program program(true);
     for (int i = 0; i < 20; ++i) {
-        waitForNextFrame();
+        waitForNextRefresh();
         tick(program);
         Program::paint();
     }
@@ -105,7 +105,7 @@ template <typename Tick> void tickEachFrame(benchmark::State& state, Tick tick)
     AllocationCounter count;
     for (auto _ : state) {
         state.PauseTiming();
-        waitForNextFrame();
+        waitForNextRefresh();
         state.ResumeTiming();
         tick(program);
         Program::paint();
@@ -117,12 +117,12 @@ template <typename Tick> void tickEachFrame(benchmark::State& state, Tick tick)
 
 void BM_TickAndPaint(benchmark::State& state)
 {
-    tickEachFrame(state, [](Program& program) { program.tick(); });
+    tickEachRefresh(state, [](Program& program) { program.tick(); });
 }
 
 void BM_TickTwoMovesAndPaint(benchmark::State& state)
 {
-    tickEachFrame(state, [](Program&) { Form1->Timer1->OnTimer().invoke(Form1->Timer1); });
+    tickEachRefresh(state, [](Program&) { Form1->Timer1->OnTimer().invoke(Form1->Timer1); });
 }
 
 void BM_TickWithoutPaint(benchmark::State& state)

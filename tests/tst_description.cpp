@@ -12,7 +12,7 @@
 #include "vcl/ScrollBar.h"
 #include "vcl/Shape.h"
 #include "vcl/Timer.h"
-#include "vcl/description/DescriptionReader.h"
+#include "vcl/description/DescriptionLoader.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -11,7 +11,7 @@
 #include "vcl/Image.h"
 #include "vcl/JPEGImage.h"
 #include "vcl/Panel.h"
-#include "vcl/description/DescriptionReader.h"
+#include "vcl/description/DescriptionLoader.h"
 #include "vcl/platform/FormWindow.h"
 
 #include <QFile>

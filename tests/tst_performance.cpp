@@ -55,11 +55,11 @@ private:
     QWidget* m_ball;
 };
 
-// Paints what is pending, waiting for the window's next frame if it must.
+// Paints what is pending, waiting for the screen's next refresh if it must.
 void paintPending()
 {
     QCoreApplication::processEvents();
-    QTRY_VERIFY_WITH_TIMEOUT(!Form1->window()->framePending(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Form1->window()->refreshPending(), 5000);
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 }
@@ -86,7 +86,7 @@ private slots:
     void tickAllocatesNothing();
     void repaintCoversTheMoveOnly_data();
     void repaintCoversTheMoveOnly();
-    void ticksWithinAFramePaintOnce();
+    void ticksWithinARefreshPaintOnce();
 
 private:
     // One period of Timer1 on the test's clock: exactly one tick.
@@ -198,7 +198,7 @@ void PerformanceTest::repaintCoversTheMoveOnly()
     QVERIFY((painted.ball - (QRegion(after) & field)).isEmpty());
 }
 
-void PerformanceTest::ticksWithinAFramePaintOnce()
+void PerformanceTest::ticksWithinARefreshPaintOnce()
 {
     QVERIFY(ProgramFixture::showMainForm());
     TShape* ball = Form1->Shape1;
@@ -208,7 +208,7 @@ void PerformanceTest::ticksWithinAFramePaintOnce()
     paintPending();
 
     // Twenty ticks as fast as they come, each followed by a pass of the event loop, as at a
-    // period far below the screen's frame.
+    // period far below the screen's refresh interval.
     PaintRecorder painted(Form1->Panel1->widget(), ball->widget());
     QElapsedTimer spent;
     spent.start();
@@ -221,7 +221,7 @@ void PerformanceTest::ticksWithinAFramePaintOnce()
 
     QCOMPARE(ball->Left(), 30);
     const QRect after(ball->Left(), ball->Top(), ball->Width(), ball->Height());
-    // At most one paint per frame of the screen (a frame is over 4 ms at up to 240 Hz), the
+    // At most one paint per refresh of the screen (over 4 ms apart at up to 240 Hz), the
     // last one with the ball in its final place; the field repaints where the ball was.
     QVERIFY2(
         painted.ballPaints <= 2 + elapsedMs / 4,

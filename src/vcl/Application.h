@@ -89,7 +89,7 @@ private:
 
 extern TApplication* Application;
 
-// The program's outer frame: makes the Qt application and Application, runs
+// Runs the whole program: makes the Qt application and Application, runs
 // the start-up sequence, and returns the exit code. An error escaping the
 // sequence is shown in an "Application Error" box and gives exit code 1.
 int RunProgram(int& argc, char** argv, const std::function<void()>& startUp);

@@ -4,46 +4,6 @@
 
 namespace Vcl {
 
-namespace {
-int openBatches = 0;
-TControl* firstPending = nullptr;
-} // namespace
-
-PlacementBatch::PlacementBatch()
-{
-    ++openBatches;
-}
-
-PlacementBatch::~PlacementBatch()
-{
-    // Every batch that ends places what is pending, so that a batch left open around a nested
-    // event loop (a message box in a handler) does not hold back the moves made inside it.
-    --openBatches;
-    TControl::placePending();
-}
-
-void TControl::placePending()
-{
-    while (TControl* control = firstPending) {
-        firstPending = control->m_nextPending;
-        control->m_nextPending = nullptr;
-        control->m_placementPending = false;
-        control->placeWidget();
-    }
-}
-
-void TControl::unlinkPending()
-{
-    for (TControl** link = &firstPending; *link; link = &(*link)->m_nextPending) {
-        if (*link == this) {
-            *link = m_nextPending;
-            break;
-        }
-    }
-    m_nextPending = nullptr;
-    m_placementPending = false;
-}
-
 TControl::TControl(TComponent* AOwner, QWidget* widget)
     : TComponent(AOwner), m_widget(widget), m_font(new TFont(this))
 {
@@ -57,8 +17,7 @@ TControl::TControl(TComponent* AOwner, QWidget* widget)
 
 TControl::~TControl()
 {
-    if (m_placementPending)
-        unlinkPending();
+    PlacementBatch::cancel(this);
     if (m_parent)
         m_parent->removeControl(this);
     delete m_widget.data();
@@ -77,15 +36,10 @@ void TControl::applyBounds(const QRect& bounds)
 {
     const bool resized = bounds.size() != m_bounds.size();
     m_bounds = bounds;
-    if (openBatches > 0 && !Windowed()) {
-        if (!m_placementPending) {
-            m_placementPending = true;
-            m_nextPending = firstPending;
-            firstPending = this;
-        }
-    } else {
+    // A lightweight control moved in a batch goes to its place when the batch ends; a windowed
+    // one at once.
+    if (Windowed() || !PlacementBatch::defer(this))
         placeWidget();
-    }
     if (resized)
         Resized();
 }

@@ -6,6 +6,7 @@
 #include "Component.h"
 #include "Graphics.h"
 #include "Types.h"
+#include "platform/PlacementBatch.h"
 
 #include <QPointer>
 #include <QRect>
@@ -15,20 +16,7 @@ namespace Vcl {
 
 class TWinControl;
 
-// Gathers the moves of lightweight controls made while it lives: each one's widget goes to its
-// last bounds once, when a batch ends. A ball moved across and then down within one batch
-// repaints its old and its new rectangle and nothing in between. The bounds themselves
-// (Left, Top, ...) change at once.
-class PlacementBatch
-{
-public:
-    PlacementBatch();
-    ~PlacementBatch();
-    PlacementBatch(const PlacementBatch&) = delete;
-    PlacementBatch& operator=(const PlacementBatch&) = delete;
-};
-
-class TControl : public TComponent
+class TControl : public TComponent, private DeferredPlacement
 {
     Q_OBJECT
     Q_PROPERTY(int Left READ Left WRITE setLeft)
@@ -103,12 +91,10 @@ protected:
 
 private:
     friend class TWinControl;
-    friend class PlacementBatch;
 
     void applyBounds(const QRect& bounds);
-    // Puts the widgets of the controls moved in a batch where their bounds say.
-    static void placePending();
-    void unlinkPending();
+    // The widget of a lightweight control moved in a batch goes to its bounds when it ends.
+    void applyPlacement() override { placeWidget(); }
     void recordAnchorOrigin();
     void applyAnchors(QSize parentClient);
     void takeParentFont();
@@ -130,9 +116,6 @@ private:
     TFont* m_font;
     bool m_parentFont = true;
     bool m_followingParent = false;
-    // In the list of controls whose widgets wait for a batch to end.
-    bool m_placementPending = false;
-    TControl* m_nextPending = nullptr;
 };
 
 } // namespace Vcl

@@ -4,24 +4,23 @@
 #include "Button.h"
 #include "Exceptions.h"
 #include "Menus.h"
-#include "description/DescriptionReader.h"
+#include "description/DescriptionLoader.h"
 #include "platform/EventDispatch.h"
 #include "platform/FormWindow.h"
-#include "platform/FrameExtents.h"
+#include "platform/WindowFrame.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMetaClassInfo>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
-#include <QWindow>
 
 namespace Vcl {
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new FormWindow(this))
+TForm::TForm(TComponent* AOwner)
+    : TWinControl(AOwner, new FormWindow(this)), m_frame(std::make_unique<WindowFrame>(window()))
 {
     setVisible(false);
     setTabStop(false);
@@ -104,8 +103,7 @@ void TForm::SetBounds(int left, int top, int width, int height)
         TWinControl::SetBounds(left, top, width, height);
         return;
     }
-    m_outerRequest = bounds;
-    window()->setGeometry(clientRectForOuter(bounds, frameExtents(), deviceScale()));
+    m_frame->setOuter(bounds);
 }
 
 void TForm::setBorderStyle(TFormBorderStyle style)
@@ -211,32 +209,6 @@ void TForm::ColorChanged()
     window()->update();
 }
 
-qreal TForm::deviceScale() const
-{
-    return window()->devicePixelRatioF();
-}
-
-QMargins TForm::shownFrameExtents() const
-{
-    const QWindow* handle = window()->windowHandle();
-    if (!handle || !window()->isVisible())
-        return {};
-    // The window manager's own figures are device pixels; where it gives none,
-    // Qt's, which are logical.
-    const QMargins extents = currentFrameExtents(window());
-    if (!extents.isNull())
-        return extents;
-    return handle->frameMargins() * deviceScale();
-}
-
-QMargins TForm::frameExtents() const
-{
-    // Once the window manager has framed the window it says what the frame is;
-    // before that, what it told us when asked.
-    const QMargins known = shownFrameExtents();
-    return known.isNull() ? m_frameExtents : known;
-}
-
 void TForm::HandleNeeded()
 {
     if (m_handleAllocated)
@@ -248,108 +220,22 @@ void TForm::HandleNeeded()
     const auto innerSize = [&](const QMargins& frame) {
         if (m_sizeByClient)
             return QSize(m_clientRequest.width(), m_clientRequest.height() + menuHeight);
-        return clientRectForOuter(QRect(Left(), Top(), Width(), Height()), frame, deviceScale())
-            .size();
+        return m_frame->clientRectFor(QRect(Left(), Top(), Width(), Height()), frame).size();
     };
     // The window manager frames a window of fixed size differently (no resize
     // handles), so it must know before it is asked about the frame.
     if (fixedSize)
         window()->setFixedSize(innerSize(QMargins()));
-    window()->winId();
-    m_frameExtents = requestFrameExtents(window());
+    m_frame->askWindowManager();
     m_handleAllocated = true;
 
     if (!m_sizeByClient)
-        m_outerRequest = QRect(Left(), Top(), Width(), Height());
+        m_frame->expectOuter(QRect(Left(), Top(), Width(), Height()));
     if (fixedSize)
-        window()->setFixedSize(innerSize(m_frameExtents));
+        window()->setFixedSize(innerSize(m_frame->announced()));
     else
-        window()->resize(innerSize(m_frameExtents));
+        window()->resize(innerSize(m_frame->announced()));
     windowGeometryChanged();
-}
-
-namespace {
-
-// The monitor that shows most of `frame`; null when no monitor shows any of it.
-QScreen* monitorOf(const QRect& frame)
-{
-    QScreen* best = nullptr;
-    qint64 bestArea = 0;
-    for (QScreen* screen : QGuiApplication::screens()) {
-        const QRect common = screen->geometry().intersected(frame);
-        const qint64 area = qint64(common.width()) * common.height();
-        if (area > bestArea) {
-            best = screen;
-            bestArea = area;
-        }
-    }
-    return best;
-}
-
-} // namespace
-
-QScreen* TForm::centringMonitor() const
-{
-    // The primary screen, unless the window the user is working in stands on
-    // another monitor.
-    QScreen* primary = QGuiApplication::primaryScreen();
-    const QWidget* active = QApplication::activeWindow();
-    if (!active || active == window())
-        return primary;
-    QScreen* monitor = monitorOf(active->frameGeometry());
-    return monitor ? monitor : primary;
-}
-
-QPointF TForm::firstPlace(QSize deviceOuter) const
-{
-    if (m_position == poDesigned || m_position == poDefault)
-        return QPointF(Left(), Top());
-    // Centred on its monitor; the halving is done in the screen's device
-    // pixels, where the frame is measured.
-    const qreal scale = deviceScale();
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const QScreen* screen = m_centringMonitor ? m_centringMonitor.data() : primary;
-    const QPoint origin = screen->geometry().topLeft();
-    const QSize device = screenDeviceSize(screen);
-    // On the primary screen never above or left of it; another monitor may lie
-    // left of or above it, and there the centre is kept as it is.
-    const bool keepOnScreen = screen == primary;
-    const auto centred = [scale, keepOnScreen](int start, int length, int outerLength) {
-        const qreal place = start + ((length - outerLength) / 2) / scale;
-        return keepOnScreen ? qMax(qreal(0), place) : place;
-    };
-    return QPointF(centred(origin.x(), device.width(), deviceOuter.width()),
-                   centred(origin.y(), device.height(), deviceOuter.height()));
-}
-
-QSize TForm::deviceOuterSize(const QMargins& frame) const
-{
-    const qreal scale = deviceScale();
-    if (!m_sizeByClient)
-        return QSize(qRound(Width() * scale), qRound(Height() * scale));
-    return QSize(qRound(window()->width() * scale) + frame.left() + frame.right(),
-                 qRound(window()->height() * scale) + frame.top() + frame.bottom());
-}
-
-QRect TForm::clientRectFor(const QRectF& outer, const QMargins& frame) const
-{
-    const QRect client = clientRectForOuter(outer, frame, deviceScale());
-    // A window sized by its client area keeps that size exactly.
-    return m_sizeByClient ? QRect(client.topLeft(), window()->size()) : client;
-}
-
-void TForm::placeOnFirstShow()
-{
-    m_centringMonitor = centringMonitor();
-    const QSize deviceOuter = deviceOuterSize(m_frameExtents);
-    const QSizeF outer =
-        m_sizeByClient ? QSizeF(deviceOuter) / deviceScale() : QSizeF(Width(), Height());
-    m_intendedFrame = QRectF(firstPlace(deviceOuter), outer);
-    m_outerRequest = m_intendedFrame.toRect();
-    m_frameSettled = false;
-    // Placed by the client area, which the window manager frames around it.
-    if (m_position != poDefault)
-        window()->setGeometry(clientRectFor(m_intendedFrame, m_frameExtents));
 }
 
 void TForm::setVisible(bool visible)
@@ -361,7 +247,7 @@ void TForm::setVisible(bool visible)
     }
     HandleNeeded();
     if (!m_shownBefore) {
-        placeOnFirstShow();
+        m_frame->placeOnFirstShow(placement());
         m_shownBefore = true;
     }
     // A window with no control that can take the focus holds it itself, so that
@@ -401,63 +287,27 @@ bool TForm::hasTabStop(const TWinControl* control)
     return false;
 }
 
-void TForm::settleFrame()
+WindowPlacement TForm::placement() const
 {
-    // A window manager that did not say what frame it would draw shows it now:
-    // give the window the outer rectangle it was meant to have, once.
-    const QMargins actual = shownFrameExtents();
-    if (actual.isNull())
-        return;
-    m_frameSettled = true;
-    if (actual == m_frameExtents)
-        return;
-    m_frameExtents = actual;
-    QRectF outer = m_intendedFrame;
-    if (m_sizeByClient) {
-        const QSize deviceOuter = deviceOuterSize(actual);
-        outer = QRectF(firstPlace(deviceOuter), QSizeF(deviceOuter) / deviceScale());
-    }
-    const QRect inner = clientRectFor(outer, actual);
-    m_outerRequest = outer.toRect();
-    if (window()->minimumSize() == window()->maximumSize())
-        window()->setFixedSize(inner.size());
-    if (m_position == poDefault)
-        window()->resize(inner.size());
-    else
-        window()->setGeometry(inner);
+    using Placing = WindowPlacement::Placing;
+    const Placing placing = m_position == poDesigned  ? Placing::AsDesigned
+                            : m_position == poDefault ? Placing::ByWindowManager
+                                                      : Placing::Centred;
+    return {QRect(Left(), Top(), Width(), Height()), m_sizeByClient, placing};
 }
 
-void TForm::settleFrameOnce()
+void TForm::windowExposed()
 {
-    if (m_frameSettled || !window()->isVisible() || !window()->windowHandle())
-        return;
-    // A maximised, minimised or full-screen window has the place the window
-    // manager gave it: correcting it would take it out of that state.
-    if (window()->windowState() &
-        (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
-        m_frameSettled = true;
-        return;
-    }
-    settleFrame();
+    m_frame->settleOnce(placement());
 }
 
 void TForm::windowGeometryChanged()
 {
     if (!m_handleAllocated)
         return;
-    settleFrameOnce();
-    // Where a frame of device pixels makes the logical outer rectangle a matter of
-    // rounding, the one asked for stands as long as the window has the client
-    // area that it gives.
-    const QRect client = window()->geometry();
-    const QMargins frame = frameExtents();
-    const QRect requested = clientRectForOuter(m_outerRequest, frame, deviceScale());
-    const bool visible = window()->isVisible();
-    const QRect outer = (visible ? requested == client : requested.size() == client.size())
-                            ? m_outerRequest
-                            : outerRectForClient(client, frame, deviceScale());
-    const QPoint topLeft = visible ? outer.topLeft() : QPoint(Left(), Top());
-    TWinControl::SetBounds(topLeft.x(), topLeft.y(), outer.width(), outer.height());
+    m_frame->settleOnce(placement());
+    const QRect outer = m_frame->outerRect(placement());
+    TWinControl::SetBounds(outer.x(), outer.y(), outer.width(), outer.height());
     layoutClient();
 }
 

@@ -11,10 +11,7 @@
 #include "NotifyEvent.h"
 #include "WinControl.h"
 
-#include <QMargins>
-#include <QPointer>
-#include <QRectF>
-#include <QScreen>
+#include <memory>
 
 class QEventLoop;
 
@@ -25,6 +22,8 @@ namespace Vcl {
 class FormWindow;
 class TButton;
 class TMainMenu;
+class WindowFrame;
+struct WindowPlacement;
 
 class TForm : public TWinControl
 {
@@ -115,7 +114,7 @@ private:
 
     // From the window: it is on the screen, its size or place has changed, or
     // it was asked to close.
-    void windowExposed() { settleFrameOnce(); }
+    void windowExposed();
     void windowGeometryChanged();
     void windowStateChanged();
     void windowCloseRequested();
@@ -130,22 +129,8 @@ private:
     void applyWindowFlags();
     // Whether the frame offers to minimise the window.
     bool canMinimize() const;
-    // The monitor the window is centred on at its first showing.
-    QScreen* centringMonitor() const;
-    // Where the window's outer top-left corner goes at its first showing, for
-    // an outer size in device pixels.
-    QPointF firstPlace(QSize deviceOuter) const;
-    QSize deviceOuterSize(const QMargins& frame) const;
-    void placeOnFirstShow();
-    void settleFrame();
-    void settleFrameOnce();
-    // The window manager's frame in device pixels, and the screen's device pixels
-    // per logical one.
-    QMargins frameExtents() const;
-    QMargins shownFrameExtents() const;
-    qreal deviceScale() const;
-    // Where the client area goes for this outer rectangle.
-    QRect clientRectFor(const QRectF& outer, const QMargins& frame) const;
+    // What the window is to fit to the window manager's frame, as the form stands now.
+    WindowPlacement placement() const;
     void layoutClient();
     TButton* findButton(bool (TButton::*role)() const) const;
     static bool hasTabStop(const TWinControl* control);
@@ -167,12 +152,7 @@ private:
 
     bool m_handleAllocated = false;
     bool m_shownBefore = false;
-    QMargins m_frameExtents;
-    QRectF m_intendedFrame;
-    // The outer rectangle the window was last given, in logical pixels.
-    QRect m_outerRequest;
-    QPointer<QScreen> m_centringMonitor;
-    bool m_frameSettled = true;
+    std::unique_ptr<WindowFrame> m_frame;
     QEventLoop* m_modalLoop = nullptr;
 };
 

@@ -1,8 +1,8 @@
 #include "Timer.h"
 
-#include "Control.h"
 #include "Exceptions.h"
 #include "platform/EventDispatch.h"
+#include "platform/PlacementBatch.h"
 
 namespace Vcl {
 
@@ -52,8 +52,8 @@ void TTimer::rearm()
 
 void TTimer::TimerExpired()
 {
-    // A tick is one frame: whatever its handler moves reaches the screen in one step.
-    PlacementBatch frame;
+    // Whatever a tick's handler moves reaches the screen in one step.
+    PlacementBatch tick;
     dispatchEvent(m_onTimer, this);
 }
 

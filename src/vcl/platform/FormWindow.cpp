@@ -100,7 +100,7 @@ bool FormWindow::event(QEvent* event)
     // its first exposure is when the window manager's frame is surely known.
     if (event->type() == QEvent::WinIdChange && windowHandle())
         windowHandle()->installEventFilter(this);
-    // What is to be painted keeps gathering until the frame is due.
+    // What is to be painted keeps gathering until the screen's next refresh is due.
     if (event->type() == QEvent::UpdateRequest && !m_pacer.admit())
         return true;
     return QWidget::event(event);

@@ -4,7 +4,7 @@
 // area in which the controls stand, and the form's own scroll bars along the
 // client area's bottom and right edges when the controls reach beyond it.
 
-#include "FramePacer.h"
+#include "RefreshPacer.h"
 
 #include <QWidget>
 
@@ -34,8 +34,8 @@ public:
     QWidget* content() const { return m_content; }
     QScrollBar* horizontalBar() const { return m_horizontal; }
     QScrollBar* verticalBar() const { return m_vertical; }
-    // Whether what changed waits for the next frame to be painted.
-    bool framePending() const { return m_pacer.waiting(); }
+    // Whether what changed waits for the next refresh of the screen to be painted.
+    bool refreshPending() const { return m_pacer.waiting(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -55,7 +55,7 @@ private:
     QWidget* m_content;
     QScrollBar* m_horizontal;
     QScrollBar* m_vertical;
-    FramePacer m_pacer;
+    RefreshPacer m_pacer;
 };
 
 } // namespace Vcl

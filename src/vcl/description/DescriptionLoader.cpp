@@ -1,4 +1,4 @@
-#include "DescriptionReader.h"
+#include "DescriptionLoader.h"
 
 #include "ClassRegistry.h"
 #include "DescriptionParser.h"
@@ -16,12 +16,12 @@ namespace Vcl {
 
 namespace {
 
-class Reader
+class Loader
 {
 public:
-    Reader(TComponent* root, QString fileName) : m_root(root), m_file(std::move(fileName)) {}
+    Loader(TComponent* root, QString fileName) : m_root(root), m_file(std::move(fileName)) {}
 
-    void read(const DescriptionNode& node)
+    void load(const DescriptionNode& node)
     {
         const QString rootClass = className(m_root);
         if (node.className != rootClass)
@@ -318,10 +318,14 @@ private:
 
 } // namespace
 
+void loadDescription(TComponent* root, const DescriptionNode& tree, const QString& fileName)
+{
+    Loader(root, fileName).load(tree);
+}
+
 void applyDescription(TComponent* root, const QString& text, const QString& fileName)
 {
-    const auto tree = parseDescription(text, fileName);
-    Reader(root, fileName).read(*tree);
+    loadDescription(root, *parseDescription(text, fileName), fileName);
 }
 
 void readDescription(TComponent* root, const QString& path)

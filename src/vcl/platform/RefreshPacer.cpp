@@ -1,4 +1,4 @@
-#include "FramePacer.h"
+#include "RefreshPacer.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,42 +10,42 @@
 namespace Vcl {
 
 namespace {
-// How often a frame waiting for the server's answer looks for it.
+// How often a paint waiting for the server's answer looks for it.
 constexpr int serverRetryMs = 1;
 } // namespace
 
-FramePacer::FramePacer(QWidget* window) : m_window(window)
+RefreshPacer::RefreshPacer(QWidget* window) : m_window(window)
 {
-    m_nextFrame.setSingleShot(true);
-    m_nextFrame.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&m_nextFrame, &QTimer::timeout, window, [window] {
+    m_nextRefresh.setSingleShot(true);
+    m_nextRefresh.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_nextRefresh, &QTimer::timeout, window, [window] {
         QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest),
                                     Qt::LowEventPriority);
     });
 }
 
-int FramePacer::frameMs() const
+int RefreshPacer::refreshIntervalMs() const
 {
     const QScreen* screen = m_window->screen();
     const qreal hz = screen ? screen->refreshRate() : 60;
-    // Screens that report nothing sensible are taken to show 60 frames a second.
+    // Screens that report nothing sensible are taken to refresh 60 times a second.
     return int(std::lround(1000 / (hz >= 24 && hz <= 500 ? hz : 60)));
 }
 
-bool FramePacer::admit()
+bool RefreshPacer::admit()
 {
-    if (m_nextFrame.isActive())
+    if (m_nextRefresh.isActive())
         return false;
-    const int frame = frameMs();
-    if (m_lastPaint.isValid() && m_lastPaint.elapsed() < frame) {
-        m_nextFrame.start(int(frame - m_lastPaint.elapsed()));
+    const int interval = refreshIntervalMs();
+    if (m_lastPaint.isValid() && m_lastPaint.elapsed() < interval) {
+        m_nextRefresh.start(int(interval - m_lastPaint.elapsed()));
         return false;
     }
     // Painting may wait for the server, so it begins only once the server has
     // just answered; until then the ticks go on and the paint asks again.
     if (!m_server.answered()) {
         m_server.ask();
-        m_nextFrame.start(serverRetryMs);
+        m_nextRefresh.start(serverRetryMs);
         return false;
     }
     m_lastPaint.start();

@@ -1,0 +1,27 @@
+#pragma once
+
+// Turns a window description's tree into objects: creates the components through the class
+// registry, sets their properties and attaches their handlers, all in the stored order, so
+// that a handler attached late does not hear about the settings made before it. Components,
+// properties and handlers are found by name through the meta-object system; the root's
+// fields of the same names receive the components.
+
+#include <QString>
+
+namespace Vcl {
+
+class TComponent;
+struct DescriptionNode;
+
+// Loads a parsed description onto root. Raises EReadError naming fileName, the line and the
+// culprit.
+void loadDescription(TComponent* root, const DescriptionNode& tree, const QString& fileName);
+
+// Parses text and loads it onto root; fileName names it in errors.
+void applyDescription(TComponent* root, const QString& text, const QString& fileName);
+
+// Reads the description at path (a file or a resource) and applies it to root; errors name
+// the file.
+void readDescription(TComponent* root, const QString& path);
+
+} // namespace Vcl

@@ -1,0 +1,199 @@
+#include "WindowFrame.h"
+
+#include "FrameExtents.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace Vcl {
+
+namespace {
+
+// The monitor that shows most of `frame`; null when no monitor shows any of it.
+QScreen* monitorOf(const QRect& frame)
+{
+    QScreen* best = nullptr;
+    qint64 bestArea = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->geometry().intersected(frame);
+        const qint64 area = qint64(common.width()) * common.height();
+        if (area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+WindowFrame::WindowFrame(QWidget* window) : m_window(window) {}
+
+void WindowFrame::askWindowManager()
+{
+    m_window->winId();
+    m_announced = requestFrameExtents(m_window);
+}
+
+qreal WindowFrame::deviceScale() const
+{
+    return m_window->devicePixelRatioF();
+}
+
+QMargins WindowFrame::shownExtents() const
+{
+    const QWindow* handle = m_window->windowHandle();
+    if (!handle || !m_window->isVisible())
+        return {};
+    // The window manager's own figures are device pixels; where it gives none,
+    // Qt's, which are logical.
+    const QMargins extents = currentFrameExtents(m_window);
+    if (!extents.isNull())
+        return extents;
+    return handle->frameMargins() * deviceScale();
+}
+
+QMargins WindowFrame::extents() const
+{
+    // Once the window manager has framed the window it says what the frame is;
+    // before that, what it told us when asked.
+    const QMargins known = shownExtents();
+    return known.isNull() ? m_announced : known;
+}
+
+QRect WindowFrame::clientRectFor(const QRect& outer, const QMargins& frame) const
+{
+    return clientRectForOuter(outer, frame, deviceScale());
+}
+
+void WindowFrame::setOuter(const QRect& outer)
+{
+    m_outerRequest = outer;
+    m_window->setGeometry(clientRectFor(outer, extents()));
+}
+
+QScreen* WindowFrame::centringMonitor() const
+{
+    // The primary screen, unless the window the user is working in stands on
+    // another monitor.
+    QScreen* primary = QGuiApplication::primaryScreen();
+    const QWidget* active = QApplication::activeWindow();
+    if (!active || active == m_window)
+        return primary;
+    QScreen* monitor = monitorOf(active->frameGeometry());
+    return monitor ? monitor : primary;
+}
+
+QPointF WindowFrame::firstPlace(const WindowPlacement& placement, QSize deviceOuter) const
+{
+    if (placement.placing != WindowPlacement::Placing::Centred)
+        return QPointF(placement.bounds.topLeft());
+    // Centred on its monitor; the halving is done in the screen's device
+    // pixels, where the frame is measured.
+    const qreal scale = deviceScale();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QScreen* screen = m_centringMonitor ? m_centringMonitor.data() : primary;
+    const QPoint origin = screen->geometry().topLeft();
+    const QSize device = screenDeviceSize(screen);
+    // On the primary screen never above or left of it; another monitor may lie
+    // left of or above it, and there the centre is kept as it is.
+    const bool keepOnScreen = screen == primary;
+    const auto centred = [scale, keepOnScreen](int start, int length, int outerLength) {
+        const qreal place = start + ((length - outerLength) / 2) / scale;
+        return keepOnScreen ? qMax(qreal(0), place) : place;
+    };
+    return QPointF(centred(origin.x(), device.width(), deviceOuter.width()),
+                   centred(origin.y(), device.height(), deviceOuter.height()));
+}
+
+QSize WindowFrame::deviceOuterSize(const WindowPlacement& placement, const QMargins& frame) const
+{
+    const qreal scale = deviceScale();
+    if (!placement.sizeByClient)
+        return QSize(qRound(placement.bounds.width() * scale),
+                     qRound(placement.bounds.height() * scale));
+    return QSize(qRound(m_window->width() * scale) + frame.left() + frame.right(),
+                 qRound(m_window->height() * scale) + frame.top() + frame.bottom());
+}
+
+QRect WindowFrame::placedClientRect(const WindowPlacement& placement, const QRectF& outer,
+                                    const QMargins& frame) const
+{
+    const QRect client = clientRectForOuter(outer, frame, deviceScale());
+    // A window sized by its client area keeps that size exactly.
+    return placement.sizeByClient ? QRect(client.topLeft(), m_window->size()) : client;
+}
+
+void WindowFrame::placeOnFirstShow(const WindowPlacement& placement)
+{
+    m_centringMonitor = centringMonitor();
+    const QSize deviceOuter = deviceOuterSize(placement, m_announced);
+    const QSizeF outer = placement.sizeByClient ? QSizeF(deviceOuter) / deviceScale()
+                                                : QSizeF(placement.bounds.size());
+    m_intendedOuter = QRectF(firstPlace(placement, deviceOuter), outer);
+    m_outerRequest = m_intendedOuter.toRect();
+    m_settled = false;
+    // Placed by the client area, which the window manager frames around it.
+    if (placement.placing != WindowPlacement::Placing::ByWindowManager)
+        m_window->setGeometry(placedClientRect(placement, m_intendedOuter, m_announced));
+}
+
+void WindowFrame::settle(const WindowPlacement& placement)
+{
+    // A window manager that did not say what frame it would draw shows it now:
+    // give the window the outer rectangle it was meant to have, once.
+    const QMargins actual = shownExtents();
+    if (actual.isNull())
+        return;
+    m_settled = true;
+    if (actual == m_announced)
+        return;
+    m_announced = actual;
+    QRectF outer = m_intendedOuter;
+    if (placement.sizeByClient) {
+        const QSize deviceOuter = deviceOuterSize(placement, actual);
+        outer = QRectF(firstPlace(placement, deviceOuter), QSizeF(deviceOuter) / deviceScale());
+    }
+    const QRect inner = placedClientRect(placement, outer, actual);
+    m_outerRequest = outer.toRect();
+    if (m_window->minimumSize() == m_window->maximumSize())
+        m_window->setFixedSize(inner.size());
+    if (placement.placing == WindowPlacement::Placing::ByWindowManager)
+        m_window->resize(inner.size());
+    else
+        m_window->setGeometry(inner);
+}
+
+void WindowFrame::settleOnce(const WindowPlacement& placement)
+{
+    if (m_settled || !m_window->isVisible() || !m_window->windowHandle())
+        return;
+    // A maximised, minimised or full-screen window has the place the window
+    // manager gave it: correcting it would take it out of that state.
+    if (m_window->windowState() &
+        (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
+        m_settled = true;
+        return;
+    }
+    settle(placement);
+}
+
+QRect WindowFrame::outerRect(const WindowPlacement& placement) const
+{
+    // Where a frame of device pixels makes the logical outer rectangle a matter of
+    // rounding, the one asked for stands as long as the window has the client
+    // area that it gives.
+    const QRect client = m_window->geometry();
+    const QMargins frame = extents();
+    const QRect requested = clientRectForOuter(m_outerRequest, frame, deviceScale());
+    const bool visible = m_window->isVisible();
+    const QRect outer = (visible ? requested == client : requested.size() == client.size())
+                            ? m_outerRequest
+                            : outerRectForClient(client, frame, deviceScale());
+    const QPoint topLeft = visible ? outer.topLeft() : placement.bounds.topLeft();
+    return QRect(topLeft, outer.size());
+}
+
+} // namespace Vcl

@@ -1,0 +1,86 @@
+#pragma once
+
+// Fits a form's window to the frame that the window manager draws around it. A form's bounds
+// are its outer rectangle, frame included, while Qt places a window by its client area: the
+// frame is asked for before the first showing, the window placed (or centred) by the outer
+// rectangle, and once the window manager shows the frame it really drew, the window is given
+// the outer rectangle it was meant to have, once.
+
+#include <QMargins>
+#include <QPointer>
+#include <QRect>
+#include <QRectF>
+
+class QScreen;
+class QWidget;
+
+namespace Vcl {
+
+// What the form asks of its window, as it stands at the moment of asking.
+struct WindowPlacement
+{
+    enum class Placing
+    {
+        AsDesigned,      // at the bounds' top-left corner
+        ByWindowManager, // wherever the window manager puts it
+        Centred          // in the middle of its monitor
+    };
+
+    QRect bounds;              // the outer rectangle in logical pixels, frame included
+    bool sizeByClient = false; // the client size was given: the window's own size stands
+    Placing placing = Placing::AsDesigned;
+};
+
+class WindowFrame
+{
+public:
+    explicit WindowFrame(QWidget* window);
+
+    // Asks the window manager what frame it will draw; the native window is made for it.
+    void askWindowManager();
+    // The frame in device pixels that the window manager said it would draw.
+    QMargins announced() const { return m_announced; }
+    // The frame in device pixels: the one drawn once the window manager shows it, before
+    // that the one it announced.
+    QMargins extents() const;
+    // The screen's device pixels per logical one.
+    qreal deviceScale() const;
+    // The window's client rectangle for an outer rectangle in a frame.
+    QRect clientRectFor(const QRect& outer, const QMargins& frame) const;
+
+    // The outer rectangle the form asks for, which the window's client area then follows.
+    void expectOuter(const QRect& outer) { m_outerRequest = outer; }
+    // The same, and the window is put there.
+    void setOuter(const QRect& outer);
+    // Places the window at its first showing, by the frame announced.
+    void placeOnFirstShow(const WindowPlacement& placement);
+    // Once the frame drawn is known, gives the window the outer rectangle meant for it; only
+    // the first time after the first showing.
+    void settleOnce(const WindowPlacement& placement);
+    // The window's outer rectangle now: the one asked for while the window has the client
+    // area that gives; the form's own top-left corner while it is hidden.
+    QRect outerRect(const WindowPlacement& placement) const;
+
+private:
+    void settle(const WindowPlacement& placement);
+    QMargins shownExtents() const;
+    // The monitor the window is centred on at its first showing.
+    QScreen* centringMonitor() const;
+    // Where the window's outer top-left corner goes at its first showing, for an outer size
+    // in device pixels.
+    QPointF firstPlace(const WindowPlacement& placement, QSize deviceOuter) const;
+    QSize deviceOuterSize(const WindowPlacement& placement, const QMargins& frame) const;
+    // Where the client area goes for this outer rectangle.
+    QRect placedClientRect(const WindowPlacement& placement, const QRectF& outer,
+                           const QMargins& frame) const;
+
+    QWidget* m_window;
+    QMargins m_announced;
+    QRectF m_intendedOuter;
+    // The outer rectangle the window was last given, in logical pixels.
+    QRect m_outerRequest;
+    QPointer<QScreen> m_centringMonitor;
+    bool m_settled = true;
+};
+
+} // namespace Vcl
