@@ -12,6 +12,7 @@
 #include "vcl/ScrollBar.h"
 #include "vcl/Shape.h"
 #include "vcl/Timer.h"
+#include "vcl/description/ClassRegistry.h"
 #include "vcl/description/DescriptionLoader.h"
 
 #include <QFile>
@@ -82,6 +83,8 @@ private slots:
     void storedOrderIsFollowed();
     void everyKindOfValueArrives();
     void fieldsAndParentsAreBound();
+    void everyComponentClassIsRegistered_data();
+    void everyComponentClassIsRegistered();
 
 private:
     TApplication m_app;
@@ -419,6 +422,28 @@ void DescriptionTest::fieldsAndParentsAreBound()
     for (TComponent* component : form.Components())
         QVERIFY2(!component->Loading(), qPrintable(component->Name()));
     QVERIFY(!form.Loading());
+}
+
+void DescriptionTest::everyComponentClassIsRegistered_data()
+{
+    QTest::addColumn<QString>("className");
+    // Every class a window description may name. Each registers itself from its own source
+    // file, which a program need not otherwise reference.
+    for (const char* name : {"TPanel", "TShape", "TImage", "TLabel", "TButton", "TScrollBar",
+                             "TTimer", "TMainMenu", "TMenuItem"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void DescriptionTest::everyComponentClassIsRegistered()
+{
+    QFETCH(QString, className);
+
+    TProbeForm owner(nullptr);
+    const TComponent* component = ClassRegistry::instance().create(className, &owner);
+    QVERIFY2(component, qPrintable(className + QStringLiteral(" is not registered")));
+    QCOMPARE(QString::fromLatin1(component->metaObject()->className()),
+             QStringLiteral("Vcl::") + className);
+    QCOMPARE(component->Owner(), &owner);
 }
 
 QTEST_MAIN(DescriptionTest)

@@ -1,11 +1,14 @@
 #include "Button.h"
 
 #include "Form.h"
+#include "description/ClassRegistry.h"
 #include "platform/EventDispatch.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStyleOptionButton>
+
+REGISTER_COMPONENT_CLASS(TButton)
 
 namespace Vcl {
 

@@ -12,8 +12,11 @@
 #include <QRect>
 #include <QWidget>
 
+class QPainter;
+
 namespace Vcl {
 
+class ControlWidget;
 class TWinControl;
 
 class TControl : public TComponent, private DeferredPlacement
@@ -84,12 +87,17 @@ protected:
     virtual void placeWidget();
     virtual void showWidget();
 
+    // Draws the control, in its own coordinates; a control whose widget is a ControlWidget
+    // overrides it.
+    virtual void paint(QPainter&) {}
+
     // Hooks for subclasses: the control's size, colour or font has changed.
     virtual void Resized() {}
     virtual void ColorChanged() { Invalidate(); }
     virtual void FontChanged() { Invalidate(); }
 
 private:
+    friend class ControlWidget;
     friend class TWinControl;
 
     void applyBounds(const QRect& bounds);

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMetaClassInfo>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -207,6 +208,11 @@ void TForm::ColorChanged()
 {
     TWinControl::ColorChanged();
     window()->update();
+}
+
+void TForm::paint(QPainter& painter)
+{
+    painter.fillRect(window()->viewport()->rect(), resolveColor(Color()));
 }
 
 void TForm::HandleNeeded()

@@ -126,6 +126,8 @@ private:
     void placeWidget() override {}
     void showWidget() override {}
     void ColorChanged() override;
+    // The client area's background in the form's colour.
+    void paint(QPainter& painter) override;
     void applyWindowFlags();
     // Whether the frame offers to minimise the window.
     bool canMinimize() const;

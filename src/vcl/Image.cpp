@@ -1,18 +1,21 @@
 #include "Image.h"
 
 #include "Picture.h"
-#include "platform/PaintBox.h"
+#include "description/ClassRegistry.h"
+#include "platform/ControlWidget.h"
 
 #include <QPainter>
 
 #include <cstring>
 
+REGISTER_COMPONENT_CLASS(TImage)
+
 namespace Vcl {
 
-TImage::TImage(TComponent* AOwner) : TControl(AOwner, new PaintBox), m_picture(new TPicture(this))
+TImage::TImage(TComponent* AOwner)
+    : TControl(AOwner, new ControlWidget(this)), m_picture(new TPicture(this))
 {
     SetBounds(0, 0, 105, 105);
-    static_cast<PaintBox*>(widget())->setPainter([this](QPainter& p) { paint(p); });
     connect(m_picture, &TPicture::changed, this, &TImage::pictureChanged);
 }
 

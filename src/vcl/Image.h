@@ -49,8 +49,10 @@ public:
     // (x * width / newWidth, y * height / newHeight).
     static QImage scaledNearest(const QImage& source, QSize size);
 
+protected:
+    void paint(QPainter& painter) override;
+
 private:
-    void paint(QPainter& painter);
     void pictureChanged();
     void setOption(bool& option, bool value);
     void adjustSize();

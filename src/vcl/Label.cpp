@@ -1,17 +1,19 @@
 #include "Label.h"
 
-#include "platform/PaintBox.h"
+#include "description/ClassRegistry.h"
+#include "platform/ControlWidget.h"
 #include "platform/TextBlock.h"
 
 #include <QPainter>
 
+REGISTER_COMPONENT_CLASS(TLabel)
+
 namespace Vcl {
 
-TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new PaintBox)
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new ControlWidget(this))
 {
     setParentColor(true);
     SetBounds(0, 0, 65, 17);
-    static_cast<PaintBox*>(widget())->setPainter([this](QPainter& p) { paint(p); });
 }
 
 TLabel::~TLabel() = default;

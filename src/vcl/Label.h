@@ -46,9 +46,9 @@ public:
 
 protected:
     void FontChanged() override;
+    void paint(QPainter& painter) override;
 
 private:
-    void paint(QPainter& painter);
     // Lays the text out for the current width; with AutoSize, takes its size.
     void layoutText();
 

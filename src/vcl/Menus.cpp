@@ -1,11 +1,15 @@
 #include "Menus.h"
 
 #include "Exceptions.h"
+#include "description/ClassRegistry.h"
 #include "platform/EventDispatch.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+
+REGISTER_COMPONENT_CLASS(TMainMenu)
+REGISTER_COMPONENT_CLASS(TMenuItem)
 
 namespace Vcl {
 

@@ -1,8 +1,11 @@
 #include "Panel.h"
 
-#include "platform/PaintBox.h"
+#include "description/ClassRegistry.h"
+#include "platform/ControlWidget.h"
 
 #include <QPainter>
+
+REGISTER_COMPONENT_CLASS(TPanel)
 
 namespace Vcl {
 
@@ -32,11 +35,10 @@ void drawBevel(QPainter& painter, QRect& rect, TBevelCut cut, int width)
 
 } // namespace
 
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new PaintBox)
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new ControlWidget(this))
 {
     setTabStop(false);
     widget()->setAttribute(Qt::WA_OpaquePaintEvent);
-    static_cast<PaintBox*>(widget())->setPainter([this](QPainter& p) { paint(p); });
 }
 
 void TPanel::paint(QPainter& painter)

@@ -35,9 +35,10 @@ public:
     TAlignment Alignment() const { return m_alignment; }
     void setAlignment(TAlignment alignment);
 
-private:
-    void paint(QPainter& painter);
+protected:
+    void paint(QPainter& painter) override;
 
+private:
     TBevelCut m_bevelOuter = bvRaised;
     TBevelCut m_bevelInner = bvNone;
     int m_bevelWidth = 1;

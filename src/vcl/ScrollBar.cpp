@@ -1,12 +1,15 @@
 #include "ScrollBar.h"
 
 #include "Exceptions.h"
+#include "description/ClassRegistry.h"
 #include "platform/EventDispatch.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
 
 #include <algorithm>
+
+REGISTER_COMPONENT_CLASS(TScrollBar)
 
 namespace Vcl {
 

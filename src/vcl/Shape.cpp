@@ -1,17 +1,19 @@
 #include "Shape.h"
 
-#include "platform/PaintBox.h"
+#include "description/ClassRegistry.h"
+#include "platform/ControlWidget.h"
 
 #include <QPainter>
+
+REGISTER_COMPONENT_CLASS(TShape)
 
 namespace Vcl {
 
 TShape::TShape(TComponent* AOwner)
-    : TControl(AOwner, new PaintBox), m_pen(new TPen(this)), m_brush(new TBrush(this))
+    : TControl(AOwner, new ControlWidget(this)), m_pen(new TPen(this)), m_brush(new TBrush(this))
 {
     setWidth(65);
     setHeight(65);
-    static_cast<PaintBox*>(widget())->setPainter([this](QPainter& p) { paint(p); });
     connect(m_pen, &TPen::changed, this, &TShape::Invalidate);
     connect(m_brush, &TBrush::changed, this, &TShape::Invalidate);
 }

@@ -28,9 +28,10 @@ public:
     // through: right and bottom edges included.
     QRect FigureRect() const;
 
-private:
-    void paint(QPainter& painter);
+protected:
+    void paint(QPainter& painter) override;
 
+private:
     TShapeType m_shape = stRectangle;
     TPen* m_pen;
     TBrush* m_brush;

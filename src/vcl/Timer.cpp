@@ -1,8 +1,11 @@
 #include "Timer.h"
 
 #include "Exceptions.h"
+#include "description/ClassRegistry.h"
 #include "platform/EventDispatch.h"
 #include "platform/PlacementBatch.h"
+
+REGISTER_COMPONENT_CLASS(TTimer)
 
 namespace Vcl {
 

@@ -1,12 +1,11 @@
 #include "FormWindow.h"
 
+#include "ControlWidget.h"
 #include "EventDispatch.h"
-#include "PaintBox.h"
 #include "vcl/Form.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScrollBar>
 #include <QWindow>
 
@@ -18,15 +17,12 @@ constexpr int scrollLineStep = 8;
 } // namespace
 
 FormWindow::FormWindow(TForm* form)
-    : m_form(form), m_viewport(new PaintBox(this)), m_content(new QWidget(m_viewport)),
+    : m_form(form), m_viewport(new ControlWidget(form, this)), m_content(new QWidget(m_viewport)),
       m_horizontal(new QScrollBar(Qt::Horizontal, this)),
       m_vertical(new QScrollBar(Qt::Vertical, this)), m_pacer(this)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_viewport->setAttribute(Qt::WA_OpaquePaintEvent);
-    m_viewport->setPainter([this](QPainter& painter) {
-        painter.fillRect(m_viewport->rect(), resolveColor(m_form->Color()));
-    });
     for (QScrollBar* bar : {m_horizontal, m_vertical}) {
         bar->hide();
         bar->setFocusPolicy(Qt::NoFocus);
@@ -46,6 +42,11 @@ QMenuBar* FormWindow::menuBar()
         m_menuBar->show();
     }
     return m_menuBar;
+}
+
+QWidget* FormWindow::viewport() const
+{
+    return m_viewport;
 }
 
 int FormWindow::menuBarHeight() const

@@ -13,7 +13,7 @@ class QScrollBar;
 
 namespace Vcl {
 
-class PaintBox;
+class ControlWidget;
 class TForm;
 
 class FormWindow : public QWidget
@@ -32,6 +32,7 @@ public:
     QSize arrange(QSize extent, QSize reach, bool autoScroll);
 
     QWidget* content() const { return m_content; }
+    QWidget* viewport() const;
     QScrollBar* horizontalBar() const { return m_horizontal; }
     QScrollBar* verticalBar() const { return m_vertical; }
     // Whether what changed waits for the next refresh of the screen to be painted.
@@ -51,7 +52,8 @@ private:
 
     TForm* m_form;
     QMenuBar* m_menuBar = nullptr;
-    PaintBox* m_viewport;
+    // The client area's visible part, painted by the form.
+    ControlWidget* m_viewport;
     QWidget* m_content;
     QScrollBar* m_horizontal;
     QScrollBar* m_vertical;

@@ -1,19 +1,18 @@
-#include "PaintBox.h"
+#include "ControlWidget.h"
 
 #include "EventDispatch.h"
+#include "vcl/Control.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace Vcl {
 
-void PaintBox::paintEvent(QPaintEvent* event)
+void ControlWidget::paintEvent(QPaintEvent* event)
 {
-    if (!m_painter)
-        return;
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    dispatchPainting([&] { m_painter(painter); });
+    dispatchPainting([&] { m_control->paint(painter); });
 }
 
 } // namespace Vcl
