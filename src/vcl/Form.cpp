@@ -1,3 +1,11 @@
+// Index of this file:
+//   [SECTION] Creation and the window description
+//   [SECTION] Caption, sizes, border and state
+//   [SECTION] The screen window: made, shown, fitted to the window manager's frame
+//   [SECTION] Client area and the form's scroll bars
+//   [SECTION] Modal showing and closing
+//   [SECTION] Enter and Escape
+
 #include "Form.h"
 
 #include "Application.h"
@@ -20,6 +28,7 @@
 
 namespace Vcl {
 
+// [SECTION] Creation and the window description
 TForm::TForm(TComponent* AOwner)
     : TWinControl(AOwner, new FormWindow(this)), m_frame(std::make_unique<WindowFrame>(window()))
 {
@@ -57,6 +66,7 @@ void TForm::ReadDescription()
     readDescription(this, QString::fromUtf8(meta->classInfo(index).value()));
 }
 
+// [SECTION] Caption, sizes, border and state
 void TForm::setCaption(const QString& caption)
 {
     m_caption = caption;
@@ -215,6 +225,7 @@ void TForm::paint(QPainter& painter)
     painter.fillRect(window()->viewport()->rect(), resolveColor(Color()));
 }
 
+// [SECTION] The screen window: made, shown, fitted to the window manager's frame
 void TForm::HandleNeeded()
 {
     if (m_handleAllocated)
@@ -333,6 +344,7 @@ void TForm::windowStateChanged()
     });
 }
 
+// [SECTION] Client area and the form's scroll bars
 QSize TForm::ScrollExtent() const
 {
     // Only controls that keep their distance to the left (top) edge and not to
@@ -370,6 +382,7 @@ void TForm::layoutClient()
         dispatchEvent(m_onResize, this);
 }
 
+// [SECTION] Modal showing and closing
 void TForm::setModalResult(int result)
 {
     m_modalResult = result;
@@ -426,6 +439,7 @@ void TForm::windowCloseRequested()
     Close();
 }
 
+// [SECTION] Enter and Escape
 TButton* TForm::findButton(bool (TButton::*role)() const) const
 {
     for (TComponent* component : Components())

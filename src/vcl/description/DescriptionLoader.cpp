@@ -1,3 +1,10 @@
+// Index of this file:
+//   [SECTION] Loader: the root, then each component in the stored order
+//   [SECTION] Properties: dotted paths, values converted to the property's type
+//   [SECTION] Handlers and references to components named later
+//   [SECTION] Errors: every one names the file and the line
+//   [SECTION] Entry points: tree, text, file
+
 #include "DescriptionLoader.h"
 
 #include "ClassRegistry.h"
@@ -16,6 +23,7 @@ namespace Vcl {
 
 namespace {
 
+// [SECTION] Loader: the root, then each component in the stored order
 class Loader
 {
 public:
@@ -99,6 +107,7 @@ private:
         field.write(m_root, QVariant(field.metaType(), &component));
     }
 
+    // [SECTION] Properties: dotted paths, values converted to the property's type
     // Finds the object and property a dotted path leads to, e.g. Font.Height.
     std::pair<QObject*, QMetaProperty> resolvePath(QObject* target, const QString& path, int line)
     {
@@ -239,6 +248,7 @@ private:
              QStringLiteral("%1 is out of range for property '%2'").arg(number).arg(entry.name));
     }
 
+    // [SECTION] Handlers and references to components named later
     void attachHandler(TComponent* component, const DescriptionEntry& entry)
     {
         // Plain variables, not a structured binding: the lambdas below capture them, which
@@ -289,6 +299,7 @@ private:
         }
     }
 
+    // [SECTION] Errors: every one names the file and the line
     // Runs a step of applying; an error it raises is reported at this line.
     template <typename F> void guarded(int line, F&& step)
     {
@@ -318,6 +329,7 @@ private:
 
 } // namespace
 
+// [SECTION] Entry points: tree, text, file
 void loadDescription(TComponent* root, const DescriptionNode& tree, const QString& fileName)
 {
     Loader(root, fileName).load(tree);

@@ -1,3 +1,9 @@
+// Index of this file:
+//   [SECTION] Parser: components and their entries
+//   [SECTION] Values: strings, integers, sets, binary data, identifiers
+//   [SECTION] Reading the text: spaces, comments, lines
+//   [SECTION] Entry point
+
 #include "DescriptionParser.h"
 
 #include "vcl/Exceptions.h"
@@ -6,6 +12,7 @@ namespace Vcl {
 
 namespace {
 
+// [SECTION] Parser: components and their entries
 class Parser
 {
 public:
@@ -72,6 +79,7 @@ private:
         return entry;
     }
 
+    // [SECTION] Values: strings, integers, sets, binary data, identifiers
     DescriptionValue parseValue()
     {
         skipSpace();
@@ -219,6 +227,7 @@ private:
         return parseIdentifier();
     }
 
+    // [SECTION] Reading the text: spaces, comments, lines
     void expect(QChar c)
     {
         skipSpace();
@@ -285,6 +294,7 @@ private:
 
 } // namespace
 
+// [SECTION] Entry point
 std::unique_ptr<DescriptionNode> parseDescription(const QString& text, const QString& fileName)
 {
     return Parser(text, fileName).parseDocument();
