@@ -110,7 +110,7 @@ void BusyServerDesktopTest::ticksGoOnWhileAnotherClientHoldsTheServer()
     QThread::msleep(holdMs);
     xcb_ungrab_server(other.get());
     roundTrip(other.get());
-    // Time for the program to show its latest frame.
+    // Time for the program to paint its latest picture.
     QThread::msleep(150);
     const int after = ballIn(other.get(), scene.field, row);
     const qint64 elapsedMs = clock.elapsed();
