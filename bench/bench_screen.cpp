@@ -119,7 +119,9 @@ struct Sample
     bool settled; // the server answered at once, this time and the two times before
 };
 
-void BM_Speed(benchmark::State& state, const char* program, bool grabbed)
+// sharedMemory false: the program is started with QT_XCB_NO_MITSHM=1, as the program itself
+// sets it; with the peer, that shows what leaving shared memory out costs a Qt program.
+void BM_Speed(benchmark::State& state, const char* program, bool grabbed, bool sharedMemory)
 {
     if (!needDisplay(state))
         return;
@@ -128,7 +130,11 @@ void BM_Speed(benchmark::State& state, const char* program, bool grabbed)
     double cpuPercent = 0;
     double grabMs = 0;
     for (auto _ : state) {
+        if (!sharedMemory)
+            qputenv("QT_XCB_NO_MITSHM", "1");
         Launched l = launch(program);
+        if (!sharedMemory)
+            qunsetenv("QT_XCB_NO_MITSHM");
         if (l.paintedAfterMs < 0) {
             finish(l);
             state.SkipWithError("the window was not painted within 20 s");
@@ -216,12 +222,15 @@ void registerSpeeds()
         const char* name;
         const char* program;
         bool grabbed;
-    } runs[] = {{"BM_Speed/zumpel_quiet", ZUMPEL_BINARY, false},
-                {"BM_Speed/peer_quiet", PEER_BINARY, false},
-                {"BM_Speed/zumpel_grabbed", ZUMPEL_BINARY, true},
-                {"BM_Speed/peer_grabbed", PEER_BINARY, true}};
+        bool sharedMemory;
+    } runs[] = {{"BM_Speed/zumpel_quiet", ZUMPEL_BINARY, false, false},
+                {"BM_Speed/peer_quiet", PEER_BINARY, false, true},
+                {"BM_Speed/zumpel_grabbed", ZUMPEL_BINARY, true, false},
+                {"BM_Speed/peer_grabbed", PEER_BINARY, true, true},
+                {"BM_Speed/peer_noshm_quiet", PEER_BINARY, false, false},
+                {"BM_Speed/peer_noshm_grabbed", PEER_BINARY, true, false}};
     for (const auto& run : runs) {
-        benchmark::RegisterBenchmark(run.name, BM_Speed, run.program, run.grabbed)
+        benchmark::RegisterBenchmark(run.name, BM_Speed, run.program, run.grabbed, run.sharedMemory)
             ->ArgName("seconds")
             ->Arg(3)
             ->Iterations(1)
@@ -246,6 +255,10 @@ int main(int argc, char** argv)
     }
     reporter.compare("BM_Speed/zumpel_grabbed", "BM_Speed/zumpel_quiet", "px_per_s", "median");
     reporter.compare("BM_Speed/peer_grabbed", "BM_Speed/peer_quiet", "px_per_s", "median");
+    for (const char* figure : {"px_per_s", "cpu_percent"}) {
+        reporter.compare("BM_Speed/peer_noshm_quiet", "BM_Speed/peer_quiet", figure, "median");
+        reporter.compare("BM_Speed/peer_noshm_grabbed", "BM_Speed/peer_grabbed", figure, "median");
+    }
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     probe::disconnect();

@@ -1,6 +1,8 @@
 #include "Graphics.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QHash>
 #include <QPalette>
 
 namespace Vcl {
@@ -45,6 +47,30 @@ void installFontSubstitutes()
         return true;
     }();
     (void)installed;
+}
+
+// The installed family a font name stands for: the name itself, or the first installed of its
+// substitutes. Asked once per name: a family that is not installed makes every font of it
+// search fontconfig's fallbacks again, which costs milliseconds at start-up.
+QString installedFamily(const QString& name)
+{
+    installFontSubstitutes();
+    static QHash<QString, QString> resolved;
+    auto found = resolved.constFind(name);
+    if (found != resolved.constEnd())
+        return *found;
+    QString family = name;
+    if (!QFontDatabase::hasFamily(name)) {
+        const QStringList substitutes = QFont::substitutes(name);
+        for (const QString& substitute : substitutes) {
+            if (QFontDatabase::hasFamily(substitute)) {
+                family = substitute;
+                break;
+            }
+        }
+    }
+    resolved.insert(name, family);
+    return family;
 }
 
 template <typename T> bool assignChanged(T& field, const T& value)
@@ -124,8 +150,7 @@ void TFont::Assign(const TFont& other)
 
 QFont TFont::toQFont() const
 {
-    installFontSubstitutes();
-    QFont font(m_name);
+    QFont font(installedFamily(m_name));
     if (m_height < 0)
         font.setPixelSize(-m_height);
     else if (m_height > 0)
