@@ -3,6 +3,7 @@
 #include "support/MessageBoxProbe.h"
 #include "support/ProgramFixture.h"
 
+#include "ProgramWindows.h"
 #include "Unit1.h"
 #include "vcl/Application.h"
 #include "vcl/FormWindow.h"
@@ -117,7 +118,7 @@ void ErrorsTest::showExceptionBox()
     probe.start();
     Application->ShowException({QStringLiteral("EOutOfResources"), message});
     QVERIFY(probe.seen());
-    QCOMPARE(probe.title(), ProgramFixture::title());
+    QCOMPARE(probe.title(), ProgramTitle());
     QCOMPARE(probe.text(), shown);
     QCOMPARE(probe.icon(), QMessageBox::Critical);
     QVERIFY(probe.hadOkButton());
@@ -150,7 +151,7 @@ void ErrorsTest::handlerErrorLeavesProgramRunning()
     else
         Form1->ScrollBar3->setPosition(2);
     QVERIFY(probe.seen());
-    QCOMPARE(probe.title(), ProgramFixture::title());
+    QCOMPARE(probe.title(), ProgramTitle());
     QCOMPARE(probe.text(), QStringLiteral("Not enough timers available."));
     QCOMPARE(probe.icon(), QMessageBox::Critical);
     QVERIFY(probe.hadOkButton());

@@ -4,6 +4,7 @@
 
 #include "support/MessageBoxProbe.h"
 
+#include "ProgramWindows.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -85,11 +86,7 @@ void FaultsStartupTest::mainSequence()
             QCoreApplication::exit(1);
         });
         // main()'s sequence; should it get as far as the event loop, Выход ends it.
-        Application->Initialize();
-        Application->setTitle(QStringLiteral("Зумпель"));
-        Application->CreateForm(Form1);
-        Application->CreateForm(AboutBox);
-        Application->CreateForm(Form3);
+        CreateProgramWindows();
         formsCreated = true;
         QTimer::singleShot(0, Form1->N1, [] { Form1->N1->Click(); });
         Application->Run();

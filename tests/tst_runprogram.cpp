@@ -2,8 +2,8 @@
 // sequence fails.
 
 #include "support/MessageBoxProbe.h"
-#include "support/ProgramFixture.h"
 
+#include "ProgramWindows.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -35,11 +35,7 @@ void startAndQuit(bool& endedFromOutside)
         endedFromOutside = true;
         QCoreApplication::exit(1);
     });
-    Application->Initialize();
-    Application->setTitle(ProgramFixture::title());
-    Application->CreateForm(Form1);
-    Application->CreateForm(AboutBox);
-    Application->CreateForm(Form3);
+    CreateProgramWindows();
     QTimer::singleShot(0, Form1->N1, [] { Form1->N1->Click(); });
     Application->Run();
 }
@@ -95,15 +91,14 @@ void RunProgramTest::exitCode()
         } else if (failure == QLatin1String("EOutOfResources")) {
             throw EOutOfResources(QStringLiteral("Not enough timers available"));
         } else if (failure == QLatin1String("EInvalidOperation")) {
-            Application->CreateForm(Form1);
-            Application->CreateForm(AboutBox);
+            CreateProgramWindows();
             AboutBox->Show();
             AboutBox->ShowModal();
         } else if (failure == QLatin1String("std::runtime_error")) {
             throw std::runtime_error("disk on fire");
         } else {
             timers = TimerService::Install(&noTimers);
-            Application->CreateForm(Form1);
+            CreateProgramWindows();
         }
     };
     const int result = RunProgram(argc, argv, startUp);
