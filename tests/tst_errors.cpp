@@ -1,5 +1,6 @@
 // Errors that escape an event handler: the box that reports them, and the program carrying on.
 
+#include "support/ManualTimerService.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ProgramFixture.h"
 
@@ -7,24 +8,13 @@
 #include "Unit1.h"
 #include "vcl/Application.h"
 #include "vcl/FormWindow.h"
-#include "vcl/TimerService.h"
 
 #include <QTest>
 #include <QWindow>
 
+#include <optional>
+
 using namespace Vcl;
-
-namespace {
-
-// The window system with every timer taken.
-class NoTimersLeft : public TimerService
-{
-public:
-    bool Start(TimerClient*, unsigned) override { return false; }
-    void Stop(TimerClient*) override {}
-};
-
-} // namespace
 
 class ErrorsTest : public QObject
 {
@@ -42,8 +32,8 @@ private slots:
     void handlerErrorLeavesProgramRunning();
 
 private:
-    NoTimersLeft m_noTimers;
-    TimerService* m_timers = nullptr;
+    // While set, the window system has every timer taken.
+    std::optional<ManualClock> m_noTimers;
 };
 
 void ErrorsTest::init()
@@ -53,10 +43,7 @@ void ErrorsTest::init()
 
 void ErrorsTest::cleanup()
 {
-    if (m_timers) {
-        TimerService::Install(m_timers);
-        m_timers = nullptr;
-    }
+    m_noTimers.reset();
     ProgramFixture::destroy();
 }
 
@@ -142,7 +129,8 @@ void ErrorsTest::handlerErrorLeavesProgramRunning()
     QVERIFY(ProgramFixture::showMainForm());
     Form1->ScrollBar3->SetFocus();
     QTRY_VERIFY(Form1->ScrollBar3->Focused());
-    m_timers = TimerService::Install(&m_noTimers);
+    m_noTimers.emplace();
+    m_noTimers->service.setStartsFail(true);
 
     MessageBoxProbe probe;
     probe.start();
@@ -163,8 +151,7 @@ void ErrorsTest::handlerErrorLeavesProgramRunning()
     QVERIFY(Form1->window()->isVisible());
 
     // With timers to be had again, the next events are handled as ever.
-    TimerService::Install(m_timers);
-    m_timers = nullptr;
+    m_noTimers.reset();
     QTRY_VERIFY(Form1->ScrollBar3->Focused());
     QTest::keyClick(Form1->window()->windowHandle(), Qt::Key_Right);
     QCOMPARE(Form1->ScrollBar3->Position(), 3);
