@@ -36,6 +36,8 @@ public:
     QScrollBar* verticalBar() const { return m_vertical; }
     // Whether what changed waits for the next frame to be painted.
     bool framePending() const { return m_pacer.waiting(); }
+    // When the frame of the latest paint began (see FramePacer).
+    qint64 frameStartMs() const { return m_pacer.frameStartMs(); }
 
 protected:
     bool event(QEvent* event) override;

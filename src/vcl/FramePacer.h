@@ -26,6 +26,11 @@ public:
     bool admit();
     // Whether a paint waits for the next frame.
     bool waiting() const { return m_nextFrame.isActive(); }
+    // When the frame of the latest paint began, in ms on the monotonic clock; 0 before any.
+    qint64 frameStartMs() const
+    {
+        return m_lastPaint.isValid() ? m_lastPaint.msecsSinceReference() : 0;
+    }
 
 private:
     int frameMs() const;
