@@ -14,8 +14,8 @@
 #
 # WM is openbox, mutter (with a private session bus, its GL on Mesa's software renderer),
 # xfwm4 (with a private session bus, no compositor) or none. Xvfb always gets -nolisten tcp
-# -noreset -dpi 96. Errors go to stderr as one "error: ..." line; the logs stay in a folder
-# under TMPDIR, named there, until xserver_stop_all.
+# -noreset -dpi 96. The logs are kept in a folder under TMPDIR until xserver_stop_all; on
+# failure the log's last lines and one "error: ..." line go to stderr.
 
 XSERVER_PIDS=()
 XSERVER_DIRS=()
