@@ -16,7 +16,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "vcl/Application.h"
-#include "vcl/DescriptionParser.h"
+#include "vcl/description/DescriptionParser.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

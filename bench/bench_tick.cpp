@@ -10,9 +10,9 @@
 #include "Ratios.h"
 #include "support/AllocationCounter.h"
 #include "support/ManualTimerService.h"
+#include "support/ProgramFixture.h"
 
 #include "Unit1.h"
-#include "vcl/Application.h"
 #include "vcl/platform/FormWindow.h"
 
 #include <QApplication>
@@ -25,15 +25,12 @@ using namespace Vcl;
 
 namespace {
 
-// The program's main window, created from its description, ticking on a manual clock.
+// The program's windows as main() makes them, the main window ticking on a manual clock.
 struct Program
 {
     explicit Program(bool shown)
     {
-        auto* application = new TApplication;
-        application->Initialize();
-        application->setTitle(QStringLiteral("Зумпель"));
-        Application->CreateForm(Form1);
+        ProgramFixture::create();
         if (shown) {
             Form1->Show();
             QElapsedTimer wait;
@@ -47,12 +44,7 @@ struct Program
         StepX = 5;
         StepY = 5;
     }
-    ~Program()
-    {
-        delete Application;
-        Form1 = nullptr;
-        StepX = StepY = 0;
-    }
+    ~Program() { ProgramFixture::destroy(); }
 
     void tick() { clock.service.advance(Form1->Timer1->Interval()); }
     static void paint() { QCoreApplication::processEvents(); }

@@ -7,8 +7,9 @@
 //
 // Runs on whatever platform Qt is given: offscreen, or an X server (scripts/bench runs both).
 
+#include "support/ProgramFixture.h"
+
 #include "Unit1.h"
-#include "vcl/Application.h"
 #include "vcl/platform/FormWindow.h"
 #include "vcl/platform/QtTimerService.h"
 
@@ -94,10 +95,7 @@ public slots:
 // The program's main window, shown, with the ball moving 5 pixels across and down per tick.
 Fidelity programTimer(int period)
 {
-    auto* application = new TApplication;
-    application->Initialize();
-    application->setTitle(QStringLiteral("Зумпель"));
-    Application->CreateForm(Form1);
+    ProgramFixture::create();
     Form1->Show();
     QElapsedTimer wait;
     wait.start();
@@ -118,9 +116,7 @@ Fidelity programTimer(int period)
     runLoopFor(seconds);
     Form1->Timer1->setEnabled(false);
 
-    delete Application;
-    Form1 = nullptr;
-    StepX = StepY = 0;
+    ProgramFixture::destroy();
     return summarise(stamper.stamps);
 }
 

@@ -14,19 +14,17 @@ run_logged()
     fi
 }
 
-# build_tree DIR [CMAKE_ARGS...] — configures (RelWithDebInfo unless CMAKE_ARGS say otherwise)
-# and builds DIR from the repository in the current directory. More trees, e.g. a sanitizer
-# build, are just further calls with their own DIR and arguments. BUILD_TARGETS, if set, names
-# the targets to build instead of all.
+# build_tree PRESET DIR — configures with the CMake preset PRESET (CMakePresets.json), whose
+# build directory is DIR, and builds it from the repository in the current directory. More
+# trees, e.g. a sanitizer build, are just further calls with their own preset. BUILD_TARGETS,
+# if set, names the targets to build instead of all.
 build_tree()
 {
-    local dir="$1" targets=()
-    shift
+    local preset="$1" dir="$2" targets=()
     [[ -n "${BUILD_TARGETS:-}" ]] && read -ra targets <<<"--target $BUILD_TARGETS"
     mkdir -p "$dir" || return 1
     echo "Configuring in $dir/ ..."
-    run_logged "configure ($dir)" "$dir/configure.log" \
-        cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" || return 1
+    run_logged "configure ($dir)" "$dir/configure.log" cmake --preset "$preset" || return 1
     echo "Building in $dir/ ..."
     run_logged "build ($dir)" "$dir/build.log" \
         cmake --build "$dir" -j"$(nproc)" "${targets[@]}" || return 1

@@ -1,8 +1,6 @@
 // Zumpel: a ball bouncing in a coloured field, steered by three scroll bars.
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "ProgramWindows.h"
 
 #include "vcl/Application.h"
 
@@ -15,11 +13,7 @@ int main(int argc, char* argv[])
         QStringLiteral(ZUMPEL_VERSION),
         QStringLiteral("A ball bouncing in a coloured field, steered by three scroll bars.")};
     return RunProgram(argc, argv, identity, [] {
-        Application->Initialize();
-        Application->setTitle(QStringLiteral("Зумпель"));
-        Application->CreateForm(Form1);
-        Application->CreateForm(AboutBox);
-        Application->CreateForm(Form3);
+        CreateProgramWindows();
         Application->Run();
     });
 }

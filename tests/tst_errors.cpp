@@ -1,29 +1,20 @@
 // Errors that escape an event handler: the box that reports them, and the program carrying on.
 
+#include "support/ManualTimerService.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ProgramFixture.h"
 
+#include "ProgramWindows.h"
 #include "Unit1.h"
 #include "vcl/Application.h"
 #include "vcl/platform/FormWindow.h"
-#include "vcl/platform/TimerService.h"
 
 #include <QTest>
 #include <QWindow>
 
+#include <optional>
+
 using namespace Vcl;
-
-namespace {
-
-// The window system with every timer taken.
-class NoTimersLeft : public TimerService
-{
-public:
-    bool Start(TimerClient*, unsigned) override { return false; }
-    void Stop(TimerClient*) override {}
-};
-
-} // namespace
 
 class ErrorsTest : public QObject
 {
@@ -41,8 +32,8 @@ private slots:
     void handlerErrorLeavesProgramRunning();
 
 private:
-    NoTimersLeft m_noTimers;
-    TimerService* m_timers = nullptr;
+    // While set, the window system has every timer taken.
+    std::optional<ManualClock> m_noTimers;
 };
 
 void ErrorsTest::init()
@@ -52,10 +43,7 @@ void ErrorsTest::init()
 
 void ErrorsTest::cleanup()
 {
-    if (m_timers) {
-        TimerService::Install(m_timers);
-        m_timers = nullptr;
-    }
+    m_noTimers.reset();
     ProgramFixture::destroy();
 }
 
@@ -117,7 +105,7 @@ void ErrorsTest::showExceptionBox()
     probe.start();
     Application->ShowException({QStringLiteral("EOutOfResources"), message});
     QVERIFY(probe.seen());
-    QCOMPARE(probe.title(), ProgramFixture::title());
+    QCOMPARE(probe.title(), ProgramTitle());
     QCOMPARE(probe.text(), shown);
     QCOMPARE(probe.icon(), QMessageBox::Critical);
     QVERIFY(probe.hadOkButton());
@@ -141,7 +129,8 @@ void ErrorsTest::handlerErrorLeavesProgramRunning()
     QVERIFY(ProgramFixture::showMainForm());
     Form1->ScrollBar3->SetFocus();
     QTRY_VERIFY(Form1->ScrollBar3->Focused());
-    m_timers = TimerService::Install(&m_noTimers);
+    m_noTimers.emplace();
+    m_noTimers->service.setStartsFail(true);
 
     MessageBoxProbe probe;
     probe.start();
@@ -150,7 +139,7 @@ void ErrorsTest::handlerErrorLeavesProgramRunning()
     else
         Form1->ScrollBar3->setPosition(2);
     QVERIFY(probe.seen());
-    QCOMPARE(probe.title(), ProgramFixture::title());
+    QCOMPARE(probe.title(), ProgramTitle());
     QCOMPARE(probe.text(), QStringLiteral("Not enough timers available."));
     QCOMPARE(probe.icon(), QMessageBox::Critical);
     QVERIFY(probe.hadOkButton());
@@ -162,8 +151,7 @@ void ErrorsTest::handlerErrorLeavesProgramRunning()
     QVERIFY(Form1->window()->isVisible());
 
     // With timers to be had again, the next events are handled as ever.
-    TimerService::Install(m_timers);
-    m_timers = nullptr;
+    m_noTimers.reset();
     QTRY_VERIFY(Form1->ScrollBar3->Focused());
     QTest::keyClick(Form1->window()->windowHandle(), Qt::Key_Right);
     QCOMPARE(Form1->ScrollBar3->Position(), 3);

@@ -2,46 +2,22 @@
 // for the main window's ball: the start-up failure box names the error's kind, no window is
 // left behind and the exit code is 1.
 
+#include "support/ManualTimerService.h"
 #include "support/MessageBoxProbe.h"
 
+#include "ProgramWindows.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "vcl/Application.h"
-#include "vcl/platform/TimerService.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 using namespace Vcl;
-
-namespace {
-
-// A timer service that refuses its first `refusals` countdowns, then hands out real ones.
-class RefusingTimers : public TimerService
-{
-public:
-    explicit RefusingTimers(int refusals) : m_refusalsLeft(refusals) {}
-
-    bool Start(TimerClient* client, unsigned intervalMs) override
-    {
-        if (m_refusalsLeft > 0) {
-            --m_refusalsLeft;
-            return false;
-        }
-        return m_real->Start(client, intervalMs);
-    }
-    void Stop(TimerClient* client) override { m_real->Stop(client); }
-
-    void setReal(TimerService* real) { m_real = real; }
-
-private:
-    int m_refusalsLeft;
-    TimerService* m_real = nullptr;
-};
-
-} // namespace
 
 // RunProgram makes the Qt application itself, so this test runs without one of its own.
 class FaultsStartupTest : public QObject
@@ -55,47 +31,45 @@ private slots:
 
 void FaultsStartupTest::mainSequence_data()
 {
-    QTest::addColumn<int>("refusals");
+    // Refused: every timer of the window system is taken; otherwise the real timers serve.
+    QTest::addColumn<bool>("timersRefused");
     QTest::addColumn<int>("code");
-    QTest::newRow("no timer at start-up") << 1 << 1;
-    QTest::newRow("timers to be had") << 0 << 0;
+    QTest::newRow("no timer at start-up") << true << 1;
+    QTest::newRow("timers to be had") << false << 0;
 }
 
 void FaultsStartupTest::mainSequence()
 {
-    QFETCH(int, refusals);
+    QFETCH(bool, timersRefused);
     QFETCH(int, code);
 
     static char name[] = "tst_faults_startup";
     static char* argv[] = {name, nullptr};
     static int argc = 1;
 
-    RefusingTimers timers(refusals);
-    TimerService* previous = nullptr;
+    std::optional<ManualClock> refusingClock;
     MessageBoxProbe probe;
     bool endedFromOutside = false;
     bool formsCreated = false;
 
     const int result = RunProgram(argc, argv, [&] {
-        timers.setReal(&TimerService::Current());
-        previous = TimerService::Install(&timers);
+        if (timersRefused) {
+            refusingClock.emplace();
+            refusingClock->service.setStartsFail(true);
+        }
         probe.start();
         QTimer::singleShot(10000, qApp, [&] {
             endedFromOutside = true;
             QCoreApplication::exit(1);
         });
         // main()'s sequence; should it get as far as the event loop, Выход ends it.
-        Application->Initialize();
-        Application->setTitle(QStringLiteral("Зумпель"));
-        Application->CreateForm(Form1);
-        Application->CreateForm(AboutBox);
-        Application->CreateForm(Form3);
+        CreateProgramWindows();
         formsCreated = true;
         QTimer::singleShot(0, Form1->N1, [] { Form1->N1->Click(); });
         Application->Run();
     });
     const bool applicationGone = !Application;
-    TimerService::Install(previous);
+    refusingClock.reset();
     Form1 = nullptr;
     AboutBox = nullptr;
     Form3 = nullptr;

@@ -1,6 +1,8 @@
 // The help window: its word-wrapped label, its own scroll bars, and how it is
 // shown and closed.
 
+#include "support/ProgramFixture.h"
+
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -14,8 +16,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-
-#include <memory>
 
 using namespace Vcl;
 
@@ -36,21 +36,11 @@ class HelpWindowTest : public QObject
 private slots:
     void init()
     {
-        m_app = std::make_unique<TApplication>();
-        Application->setTitle(QStringLiteral("Зумпель"));
-        Application->CreateForm(Form1);
-        Application->CreateForm(AboutBox);
-        Application->CreateForm(Form3);
+        ProgramFixture::create();
         StepX = StepY = 0;
     }
 
-    void cleanup()
-    {
-        m_app.reset();
-        Form1 = nullptr;
-        AboutBox = nullptr;
-        Form3 = nullptr;
-    }
+    void cleanup() { ProgramFixture::destroy(); }
 
     void wrapsAtSpacesToFitItsWidth_data()
     {
@@ -239,9 +229,6 @@ private slots:
         QCOMPARE(Form3->ShowModal(), int(mrCancel));
         QVERIFY(!Form3->window()->isVisible());
     }
-
-private:
-    std::unique_ptr<TApplication> m_app;
 };
 
 QTEST_MAIN(HelpWindowTest)

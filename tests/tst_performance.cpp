@@ -10,8 +10,8 @@
 #include "Unit1.h"
 #include "vcl/platform/FormWindow.h"
 
-#include <QElapsedTimer>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 
@@ -21,7 +21,8 @@ using namespace Vcl;
 
 namespace {
 
-// Collects what the field and the ball paint, in field coordinates.
+// Collects what the field and the ball paint, in field coordinates, and for each paint of the
+// ball the start of the window's refresh it was painted in.
 class PaintRecorder : public QObject
 {
 public:
@@ -34,6 +35,7 @@ public:
     QRegion field;
     QRegion ball;
     int ballPaints = 0;
+    QList<qint64> ballRefreshes;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -45,6 +47,7 @@ protected:
             else if (watched == m_ball) {
                 ball += region.translated(m_ball->pos());
                 ++ballPaints;
+                ballRefreshes += Form1->window()->refreshStartMs();
             }
         }
         return false;
@@ -206,27 +209,40 @@ void PerformanceTest::ticksWithinARefreshPaintOnce()
     StepX = 1;
     StepY = 1;
     paintPending();
+    // The screen's refresh; the window's refreshes are its own clock, read at every paint of
+    // the ball, so the check holds however slowly the machine runs the ticks. Its milliseconds
+    // are cut, not rounded: two refresh starts a whole refresh apart may read 1 ms closer.
+    const qreal hz = Form1->window()->screen()->refreshRate();
+    QVERIFY2(hz >= 24 && hz <= 500, qPrintable(QStringLiteral("refresh rate %1 Hz").arg(hz)));
+    const qreal refreshMs = 1000 / hz;
+    const qint64 refreshBefore = Form1->window()->refreshStartMs();
+    QVERIFY(refreshBefore != 0);
 
     // Twenty ticks as fast as they come, each followed by a pass of the event loop, as at a
     // period far below the screen's refresh interval.
     PaintRecorder painted(Form1->Panel1->widget(), ball->widget());
-    QElapsedTimer spent;
-    spent.start();
     for (int i = 0; i < 20; ++i) {
         tickOnce();
         QCoreApplication::processEvents();
     }
-    const qint64 elapsedMs = spent.elapsed();
     paintPending();
 
     QCOMPARE(ball->Left(), 30);
     const QRect after(ball->Left(), ball->Top(), ball->Width(), ball->Height());
-    // At most one paint per refresh of the screen (over 4 ms apart at up to 240 Hz), the
-    // last one with the ball in its final place; the field repaints where the ball was.
-    QVERIFY2(
-        painted.ballPaints <= 2 + elapsedMs / 4,
-        qPrintable(QStringLiteral("%1 paints in %2 ms").arg(painted.ballPaints).arg(elapsedMs)));
+    // At most one paint per refresh of the screen: each paint of the ball in a refresh of its
+    // own, a whole refresh after the one before; the last one with the ball in its final place,
+    // and the field repainted where the ball was.
     QVERIFY(painted.ballPaints >= 1);
+    qint64 previous = refreshBefore;
+    for (const qint64 refresh : std::as_const(painted.ballRefreshes)) {
+        QVERIFY2(refresh - previous >= refreshMs - 1,
+                 qPrintable(QStringLiteral("%1 paints of the ball; refreshes starting %2 ms and "
+                                           "%3 ms after the last one before the ticks")
+                                .arg(painted.ballPaints)
+                                .arg(previous - refreshBefore)
+                                .arg(refresh - refreshBefore)));
+        previous = refresh;
+    }
     QVERIFY(painted.ball.contains(after));
     QVERIFY(painted.field.contains(QRect(10, 10, 33, 33)));
 }

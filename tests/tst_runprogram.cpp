@@ -1,31 +1,25 @@
 // The program's outer frame: what RunProgram returns, and the box it shows when the start-up
 // sequence fails.
 
+#include "support/ManualTimerService.h"
 #include "support/MessageBoxProbe.h"
-#include "support/ProgramFixture.h"
 
+#include "ProgramWindows.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "vcl/Application.h"
-#include "vcl/platform/TimerService.h"
 
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 using namespace Vcl;
 
 namespace {
-
-class NoTimersLeft : public TimerService
-{
-public:
-    bool Start(TimerClient*, unsigned) override { return false; }
-    void Stop(TimerClient*) override {}
-};
 
 // main()'s sequence, with the menu's Выход chosen once the loop runs. Should the program not
 // end, the loop is ended from outside and endedFromOutside says so.
@@ -35,11 +29,7 @@ void startAndQuit(bool& endedFromOutside)
         endedFromOutside = true;
         QCoreApplication::exit(1);
     });
-    Application->Initialize();
-    Application->setTitle(ProgramFixture::title());
-    Application->CreateForm(Form1);
-    Application->CreateForm(AboutBox);
-    Application->CreateForm(Form3);
+    CreateProgramWindows();
     QTimer::singleShot(0, Form1->N1, [] { Form1->N1->Click(); });
     Application->Run();
 }
@@ -82,8 +72,8 @@ void RunProgramTest::exitCode()
     static char* argv[] = {name, nullptr};
     static int argc = 1;
 
-    NoTimersLeft noTimers;
-    TimerService* timers = nullptr;
+    // Set for the run that has every timer of the window system taken.
+    std::optional<ManualClock> noTimers;
     // Made before the Qt application, started once there is one, read after it has gone.
     MessageBoxProbe probe;
     bool endedFromOutside = false;
@@ -95,21 +85,20 @@ void RunProgramTest::exitCode()
         } else if (failure == QLatin1String("EOutOfResources")) {
             throw EOutOfResources(QStringLiteral("Not enough timers available"));
         } else if (failure == QLatin1String("EInvalidOperation")) {
-            Application->CreateForm(Form1);
-            Application->CreateForm(AboutBox);
+            CreateProgramWindows();
             AboutBox->Show();
             AboutBox->ShowModal();
         } else if (failure == QLatin1String("std::runtime_error")) {
             throw std::runtime_error("disk on fire");
         } else {
-            timers = TimerService::Install(&noTimers);
-            Application->CreateForm(Form1);
+            noTimers.emplace();
+            noTimers->service.setStartsFail(true);
+            CreateProgramWindows();
         }
     };
     const int result = RunProgram(argc, argv, startUp);
     const bool windowsGone = !Application;
-    if (timers)
-        TimerService::Install(timers);
+    noTimers.reset();
     Form1 = nullptr;
     AboutBox = nullptr;
     Form3 = nullptr;

@@ -6,45 +6,13 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 
 namespace {
 
-// High enough to stay clear of real desktops and VNC servers.
-constexpr int kFirstDisplay = 90;
-constexpr int kDisplayTries = 40;
 constexpr int kPollMs = 20;
-
-// Openbox without a session: one desktop, the stock theme, focus on click, and of the key
-// bindings only Alt+F4, which closes the active window as on any desktop; every other key a
-// test sends reaches the program. No "Frame" mouse bindings either: those grab the client area
-// too and swallow the clicks meant for the program.
-constexpr char kOpenboxConfig[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
-  <placement><policy>Smart</policy></placement>
-  <theme><name>Clearlooks</name></theme>
-  <desktops><number>1</number></desktops>
-  <keyboard>
-    <keybind key="A-F4"><action name="Close"/></keybind>
-  </keyboard>
-  <mouse>
-    <context name="Client">
-      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
-    </context>
-    <context name="Titlebar">
-      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
-      <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
-    </context>
-    <context name="Close">
-      <mousebind button="Left" action="Click"><action name="Close"/></mousebind>
-    </context>
-  </mouse>
-</openbox_config>
-)";
 
 // Bounded polling: true as soon as `condition` holds, false if it still does not at the end.
 template <typename Condition> bool pollUntil(int timeoutMs, Condition condition)
@@ -85,16 +53,6 @@ bool startGuarded(QProcess& process, const QString& program, const QStringList& 
     ChildGuard::track(pid);
     QObject::connect(&process, &QProcess::finished, [pid] { ChildGuard::untrack(pid); });
     return true;
-}
-
-// The pid an X server wrote into its lock file, or 0 while there is none.
-qint64 lockOwner(const QString& lockFile)
-{
-    QFile file(lockFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    return file.readAll().trimmed().toLongLong();
 }
 
 QString windowArg(quint64 window)
@@ -156,184 +114,43 @@ bool X11Session::start(int timeoutMs)
     const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (!startServer(int(deadline.remainingTime())) ||
-        !startWindowManager(int(deadline.remainingTime()))) {
+
+    // The scripts' own way to a private desktop: the script waits for the server and the
+    // window manager, prints the display, and ends both when it is terminated.
+    const QString script = QStringLiteral(ZUMPEL_XSERVER_SCRIPT);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XSERVER_TIMEOUT"), QString::number(std::max(1, timeoutMs / 1000)));
+    m_desktop = makeProcess(env);
+    const QString screen = QStringLiteral("%1x%2x24")
+                               .arg(X11Session::kScreenSize.width())
+                               .arg(X11Session::kScreenSize.height());
+    if (!startGuarded(*m_desktop, script, {screen, name(m_windowManagerKind)},
+                      int(deadline.remainingTime()))) {
+        m_error = QStringLiteral("cannot start %1: %2").arg(script, m_desktop->errorString());
         stop();
         return false;
     }
+    QByteArray out;
+    pollUntil(int(deadline.remainingTime()), [&] {
+        out += m_desktop->readAllStandardOutput();
+        return out.contains('\n') || m_desktop->state() == QProcess::NotRunning;
+    });
+    // DISPLAY=:N
+    const QByteArray line = out.left(out.indexOf('\n')).trimmed();
+    if (!line.startsWith("DISPLAY=:") || m_desktop->state() != QProcess::Running) {
+        m_error = QStringLiteral("no X desktop with %1 from %2:\n%3")
+                      .arg(name(m_windowManagerKind), script,
+                           lastLines(m_desktop->readAllStandardError()));
+        stop();
+        return false;
+    }
+    m_display = QString::fromLatin1(line.mid(line.indexOf('=') + 1));
     return true;
 }
 
 void X11Session::stop()
 {
-    stopProcess(m_windowManager);
-    stopProcess(m_sessionBus);
-    stopProcess(m_server);
-}
-
-bool X11Session::startServer(int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    for (int number = kFirstDisplay; number < kFirstDisplay + kDisplayTries; ++number) {
-        const QString lockFile = QStringLiteral("/tmp/.X%1-lock").arg(number);
-        if (QFileInfo::exists(lockFile) ||
-            QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
-            continue;
-        }
-        m_display = QStringLiteral(":%1").arg(number);
-        m_server = makeProcess(QProcessEnvironment::systemEnvironment());
-        const QStringList args{m_display,
-                               QStringLiteral("-screen"),
-                               QStringLiteral("0"),
-                               QStringLiteral("%1x%2x24")
-                                   .arg(X11Session::kScreenSize.width())
-                                   .arg(X11Session::kScreenSize.height()),
-                               QStringLiteral("-nolisten"),
-                               QStringLiteral("tcp"),
-                               QStringLiteral("-dpi"),
-                               QStringLiteral("96"),
-                               QStringLiteral("-noreset")};
-        if (!startGuarded(*m_server, QStringLiteral("Xvfb"), args, int(deadline.remainingTime()))) {
-            m_error = QStringLiteral("cannot start Xvfb (is the xvfb package installed?): ") +
-                      m_server->errorString();
-            return false;
-        }
-        const qint64 pid = m_server->processId();
-
-        // Another test may be starting a server on the same number right now; the lock file
-        // says who won. Only once it names our server do answers on this display come from it.
-        qint64 owner = 0;
-        const bool decided = pollUntil(int(deadline.remainingTime()), [&] {
-            if (m_server->state() == QProcess::NotRunning) {
-                return true;
-            }
-            owner = lockOwner(lockFile);
-            return (owner != 0 && owner != pid) ||
-                   (owner == pid && run(QStringLiteral("xprop"),
-                                        {QStringLiteral("-root"), QStringLiteral("_ZUMPEL")}, 2000)
-                                        .ok);
-        });
-        if (decided && owner == pid && m_server->state() == QProcess::Running) {
-            return true;
-        }
-        const QByteArray err = m_server->readAllStandardError();
-        stopProcess(m_server);
-        if (!decided) {
-            m_error = QStringLiteral("Xvfb on %1 did not answer in time").arg(m_display);
-            return false;
-        }
-        const bool lostRace = (owner != 0 && owner != pid) || err.contains("already active") ||
-                              err.contains("listening sockets");
-        if (!lostRace) {
-            m_error = QStringLiteral("Xvfb on %1 failed:\n%2").arg(m_display, lastLines(err));
-            return false;
-        }
-    }
-    m_error = QStringLiteral("no free X display number in :%1..:%2")
-                  .arg(kFirstDisplay)
-                  .arg(kFirstDisplay + kDisplayTries - 1);
-    return false;
-}
-
-bool X11Session::startWindowManager(int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    // Keep the window manager away from the user's own configuration and cache.
-    QProcessEnvironment env = environment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir.filePath(QStringLiteral("cache")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
-    // GNOME's settings stay in memory: nothing is read from or written to the user's dconf.
-    env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
-    if (m_windowManagerKind != WindowManager::Openbox) {
-        if (!startSessionBus(int(deadline.remainingTime()))) {
-            return false;
-        }
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                   QStringLiteral("unix:path=") + m_dir.filePath(QStringLiteral("bus")));
-    }
-    if (!launchWindowManager(env, int(deadline.remainingTime()))) {
-        return false;
-    }
-
-    // A window manager announces itself on the root window once it manages the screen.
-    const QString wmName = name(m_windowManagerKind);
-    const bool managing = pollUntil(int(deadline.remainingTime()), [this] {
-        return m_windowManager->state() == QProcess::NotRunning ||
-               run(QStringLiteral("xprop"),
-                   {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, 2000)
-                   .out.contains("window id #");
-    });
-    if (!managing || m_windowManager->state() != QProcess::Running) {
-        m_error = QStringLiteral("%1 did not start managing %2:\n%3")
-                      .arg(wmName, m_display, lastLines(m_windowManager->readAllStandardError()));
-        return false;
-    }
-    return true;
-}
-
-bool X11Session::startSessionBus(int timeoutMs)
-{
-    // A bus of our own rather than dbus-run-session, so that stopping it is in our hands.
-    const QString socket = m_dir.filePath(QStringLiteral("bus"));
-    m_sessionBus = makeProcess(environment());
-    if (!startGuarded(*m_sessionBus, QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--nopidfile"),
-                       QStringLiteral("--address=unix:path=") + socket},
-                      timeoutMs)) {
-        m_error = QStringLiteral("cannot start dbus-daemon (is dbus-daemon installed?): ") +
-                  m_sessionBus->errorString();
-        return false;
-    }
-    if (!pollUntil(timeoutMs,
-                   [&] {
-                       return QFileInfo::exists(socket) ||
-                              m_sessionBus->state() == QProcess::NotRunning;
-                   }) ||
-        m_sessionBus->state() != QProcess::Running) {
-        m_error = QStringLiteral("dbus-daemon made no bus at %1:\n%2")
-                      .arg(socket, lastLines(m_sessionBus->readAllStandardError()));
-        return false;
-    }
-    return true;
-}
-
-bool X11Session::launchWindowManager(const QProcessEnvironment& env, int timeoutMs)
-{
-    QString program;
-    QStringList args;
-    switch (m_windowManagerKind) {
-    case WindowManager::Openbox: {
-        const QString config = m_dir.filePath(QStringLiteral("openbox-rc.xml"));
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly) || file.write(kOpenboxConfig) < 0) {
-            m_error = QStringLiteral("cannot write %1").arg(config);
-            return false;
-        }
-        program = QStringLiteral("openbox");
-        args = {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"), config};
-        break;
-    }
-    case WindowManager::Mutter:
-        // GNOME's window manager as an X11 compositing manager; its GL runs on Mesa's
-        // software renderer on Xvfb.
-        program = QStringLiteral("mutter");
-        args = {QStringLiteral("--x11"), QStringLiteral("--replace"),
-                QStringLiteral("--sm-disable")};
-        break;
-    case WindowManager::Xfwm4:
-        program = QStringLiteral("xfwm4");
-        args = {QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")};
-        break;
-    }
-    m_windowManager = makeProcess(env);
-    if (!startGuarded(*m_windowManager, program, args, timeoutMs)) {
-        m_error = QStringLiteral("cannot start %1 (is the %1 package installed?): %2")
-                      .arg(program, m_windowManager->errorString());
-        return false;
-    }
-    return true;
+    stopProcess(m_desktop);
 }
 
 std::unique_ptr<QProcess> X11Session::makeProcess(const QProcessEnvironment& env) const
@@ -351,7 +168,7 @@ void X11Session::stopProcess(std::unique_ptr<QProcess>& process)
     }
     if (process->state() != QProcess::NotRunning) {
         process->terminate();
-        if (!process->waitForFinished(3000)) {
+        if (!process->waitForFinished(10000)) {
             process->kill();
             process->waitForFinished(3000);
         }
@@ -591,7 +408,7 @@ QImage X11Session::settledScreenshot(int timeoutMs, const QRect& area) const
 
 QString X11Session::saveScreenshotIfFailed() const
 {
-    if (!QTest::currentTestFailed() || !m_server) {
+    if (!QTest::currentTestFailed() || !m_desktop) {
         return {};
     }
     QString name = QCoreApplication::applicationName() + u'-' +

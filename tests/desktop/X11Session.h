@@ -14,11 +14,12 @@
 #include <memory>
 #include <optional>
 
-// A private X desktop for one test binary: Xvfb on a free display plus a window manager (openbox
-// unless ZUMPEL_TEST_WM says mutter or xfwm4), so windows get real frames, focus and
-// WM_DELETE_WINDOW. Input and inspection go through the ordinary X tools (xdotool, xprop,
-// xwininfo, wmctrl, ImageMagick's import). Every wait is bounded and polls for its condition. The
-// servers are stopped by the destructor, and on abnormal exits by ChildGuard.
+// A private X desktop for one test binary: Xvfb plus a window manager (openbox unless
+// ZUMPEL_TEST_WM says mutter or xfwm4), so windows get real frames, focus and WM_DELETE_WINDOW.
+// scripts/xserver.sh starts and stops them, as it does for the scripts. Input and inspection go
+// through the ordinary X tools (xdotool, xprop, xwininfo, wmctrl, ImageMagick's import). Every wait
+// is bounded and polls for its condition. The desktop is stopped by the destructor, and on abnormal
+// exits by ChildGuard.
 class X11Session
 {
 public:
@@ -115,10 +116,6 @@ private:
     // The names in a window property that lists atoms, without their common prefix; empty when
     // the property cannot be read.
     QStringList atomList(quint64 window, const QString& property, const QString& prefix) const;
-    bool startServer(int timeoutMs);
-    bool startWindowManager(int timeoutMs);
-    bool startSessionBus(int timeoutMs);
-    bool launchWindowManager(const QProcessEnvironment& env, int timeoutMs);
     std::unique_ptr<QProcess> makeProcess(const QProcessEnvironment& env) const;
     QProcessEnvironment toolEnvironment() const;
     void stopProcess(std::unique_ptr<QProcess>& process);
@@ -127,7 +124,5 @@ private:
     QTemporaryDir m_dir;
     QString m_display;
     QString m_error;
-    std::unique_ptr<QProcess> m_server;
-    std::unique_ptr<QProcess> m_windowManager;
-    std::unique_ptr<QProcess> m_sessionBus;
+    std::unique_ptr<QProcess> m_desktop; // scripts/xserver.sh, for as long as the desktop runs
 };

@@ -2,11 +2,9 @@
 // screenshot tool grabbing the whole screen does: the ball's ticks go on meanwhile, and once the
 // server is back the screen shows the ball where a tick every millisecond has brought it.
 
-#include "X11Session.h"
-#include "ZumpelDesktop.h"
+#include "DesktopTest.h"
 
 #include <QElapsedTimer>
-#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
@@ -54,35 +52,19 @@ int ballIn(xcb_connection_t* c, const QRect& field, int row)
 
 } // namespace
 
-class BusyServerDesktopTest : public QObject
+class BusyServerDesktopTest : public DesktopTest
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void cleanup();
+public:
+    BusyServerDesktopTest() : DesktopTest(Launch::Once) {}
 
+private slots:
     void ticksGoOnWhileAnotherClientHoldsTheServer();
 
 private:
-    X11Session m_session;
-    Installation m_installation;
-    std::optional<Program> m_zumpel;
+    void desktopReady() override { QVERIFY(startProgram()); }
 };
-
-void BusyServerDesktopTest::initTestCase()
-{
-    auto screenshotOnFailure = qScopeGuard([this] { m_session.saveScreenshotIfFailed(); });
-    QVERIFY2(m_installation.install(), qPrintable(m_installation.errorString()));
-    QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
-    m_zumpel.emplace(m_session);
-    QVERIFY2(m_zumpel->start(m_installation.binary()), qPrintable(m_zumpel->errorString()));
-}
-
-void BusyServerDesktopTest::cleanup()
-{
-    m_session.saveScreenshotIfFailed();
-}
 
 void BusyServerDesktopTest::ticksGoOnWhileAnotherClientHoldsTheServer()
 {

@@ -3,10 +3,8 @@
 // that close them or do nothing, and the main window waiting behind them while the ball goes on.
 // Every test function (and data row) starts the program afresh.
 
-#include "X11Session.h"
-#include "ZumpelDesktop.h"
+#include "DesktopTest.h"
 
-#include <QScopeGuard>
 #include <QTest>
 
 using namespace Zumpel;
@@ -19,15 +17,14 @@ constexpr int kQuietMs = 700;
 
 } // namespace
 
-class DialogsDesktopTest : public QObject
+class DialogsDesktopTest : public DesktopTest
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+public:
+    DialogsDesktopTest() : DesktopTest(Launch::EachTest) {}
 
+private slots:
     void dialogsOpenInPlaceAndKeepTheirPlace_data();
     void dialogsOpenInPlaceAndKeepTheirPlace();
     void keysAndCloseBox_data();
@@ -36,43 +33,9 @@ private slots:
     void mainWindowWaitsWhileBallGoesOn();
 
 private:
-    // Opens a dialog from the menu bar; 0 when no window with that title shows.
-    quint64 open(MenuItem item, const QString& title) const;
     // The dialog's outer frame once it has stood still for a moment.
     QRect settledFrame(quint64 window, const QRect& expected = {}) const;
-    bool closed(quint64 window) const;
-
-    X11Session m_session;
-    Installation m_installation;
-    std::optional<Program> m_zumpel;
 };
-
-void DialogsDesktopTest::initTestCase()
-{
-    auto screenshotOnFailure = qScopeGuard([this] { m_session.saveScreenshotIfFailed(); });
-    QVERIFY2(m_installation.install(), qPrintable(m_installation.errorString()));
-    QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
-}
-
-void DialogsDesktopTest::init()
-{
-    m_zumpel.emplace(m_session);
-    QVERIFY2(m_zumpel->start(m_installation.binary()), qPrintable(m_zumpel->errorString()));
-}
-
-void DialogsDesktopTest::cleanup()
-{
-    m_session.saveScreenshotIfFailed();
-    m_zumpel.reset();
-}
-
-quint64 DialogsDesktopTest::open(MenuItem item, const QString& title) const
-{
-    if (!m_zumpel->clickMenu(item)) {
-        return 0;
-    }
-    return m_session.waitForWindow(title, 5000);
-}
 
 QRect DialogsDesktopTest::settledFrame(quint64 window, const QRect& expected) const
 {
@@ -88,11 +51,6 @@ QRect DialogsDesktopTest::settledFrame(quint64 window, const QRect& expected) co
         },
         5000));
     return current;
-}
-
-bool DialogsDesktopTest::closed(quint64 window) const
-{
-    return QTest::qWaitFor([&] { return !m_session.isViewable(window); }, 5000);
 }
 
 void DialogsDesktopTest::dialogsOpenInPlaceAndKeepTheirPlace_data()

@@ -4,10 +4,8 @@
 // with exit code 0. And its command line: --help and --version answer and exit, Qt's options
 // besides -platform and -display change nothing. Every data row starts the program afresh.
 
-#include "X11Session.h"
-#include "ZumpelDesktop.h"
+#include "DesktopTest.h"
 
-#include <QScopeGuard>
 #include <QTest>
 
 #include <csignal>
@@ -25,15 +23,14 @@ enum class Road
 
 } // namespace
 
-class ExitDesktopTest : public QObject
+class ExitDesktopTest : public DesktopTest
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+public:
+    ExitDesktopTest() : DesktopTest(Launch::ByTheTest) {}
 
+private slots:
     void everyRoadOutEndsWithExitCodeZero_data();
     void everyRoadOutEndsWithExitCodeZero();
     void endOfSessionEndsWithExitCodeZero_data();
@@ -41,42 +38,7 @@ private slots:
     void helpAndVersionAnswerWithoutWindow_data();
     void helpAndVersionAnswerWithoutWindow();
     void qtOptionsChangeNothing();
-
-private:
-    bool startProgram(const QStringList& args = {});
-
-    X11Session m_session;
-    Installation m_installation;
-    std::optional<Program> m_zumpel;
 };
-
-void ExitDesktopTest::initTestCase()
-{
-    auto screenshotOnFailure = qScopeGuard([this] { m_session.saveScreenshotIfFailed(); });
-    QVERIFY2(m_installation.install(), qPrintable(m_installation.errorString()));
-    QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
-}
-
-void ExitDesktopTest::init()
-{
-    m_zumpel.reset();
-}
-
-bool ExitDesktopTest::startProgram(const QStringList& args)
-{
-    m_zumpel.emplace(m_session);
-    if (!m_zumpel->start(m_installation.binary(), args)) {
-        qWarning("%s", qPrintable(m_zumpel->errorString()));
-        return false;
-    }
-    return true;
-}
-
-void ExitDesktopTest::cleanup()
-{
-    m_session.saveScreenshotIfFailed();
-    m_zumpel.reset();
-}
 
 void ExitDesktopTest::everyRoadOutEndsWithExitCodeZero_data()
 {

@@ -3,12 +3,10 @@
 // the window manager's frame included, and the About box centred on the screen.
 // Every data row starts the program afresh with its own QT_SCALE_FACTOR.
 
+#include "DesktopTest.h"
 #include "ImageProbe.h"
-#include "X11Session.h"
-#include "ZumpelDesktop.h"
 
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -50,14 +48,14 @@ bool near(const QRect& actual, const QRectF& expected)
 
 } // namespace
 
-class HiDpiDesktopTest : public QObject
+class HiDpiDesktopTest : public DesktopTest
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void cleanup();
+public:
+    HiDpiDesktopTest() : DesktopTest(Launch::ByTheTest) {}
 
+private slots:
     void windowsOpenAtTheirScaledPlaces_data();
     void windowsOpenAtTheirScaledPlaces();
 
@@ -66,28 +64,20 @@ private:
     QRect frameNear(quint64 window, const QRectF& expected) const;
     // Clicks the main window's menu item and waits for the window titled `title`.
     quint64 open(quint64 mainWindow, MenuItem item, const QString& title, double scale) const;
-    bool closed(quint64 window) const;
 
-    X11Session m_session;
-    Installation m_installation;
-    std::unique_ptr<QProcess> m_zumpel;
+    void testEnded() override;
+
+    // Started with its scale factor, so not a Program, which reads the screen at scale 1.
+    std::unique_ptr<QProcess> m_scaled;
 };
 
-void HiDpiDesktopTest::initTestCase()
+void HiDpiDesktopTest::testEnded()
 {
-    auto screenshotOnFailure = qScopeGuard([this] { m_session.saveScreenshotIfFailed(); });
-    QVERIFY2(m_installation.install(), qPrintable(m_installation.errorString()));
-    QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
-}
-
-void HiDpiDesktopTest::cleanup()
-{
-    m_session.saveScreenshotIfFailed();
-    if (m_zumpel && m_zumpel->state() != QProcess::NotRunning) {
-        m_zumpel->kill();
-        m_zumpel->waitForFinished(5000);
+    if (m_scaled && m_scaled->state() != QProcess::NotRunning) {
+        m_scaled->kill();
+        m_scaled->waitForFinished(5000);
     }
-    m_zumpel.reset();
+    m_scaled.reset();
 }
 
 QRect HiDpiDesktopTest::frameNear(quint64 window, const QRectF& expected) const
@@ -134,11 +124,6 @@ quint64 HiDpiDesktopTest::open(quint64 mainWindow, MenuItem item, const QString&
     return m_session.waitForWindow(title, 5000);
 }
 
-bool HiDpiDesktopTest::closed(quint64 window) const
-{
-    return QTest::qWaitFor([&] { return !m_session.isViewable(window); }, 5000);
-}
-
 void HiDpiDesktopTest::windowsOpenAtTheirScaledPlaces_data()
 {
     QTest::addColumn<double>("scale");
@@ -153,8 +138,8 @@ void HiDpiDesktopTest::windowsOpenAtTheirScaledPlaces()
     QFETCH(double, scale);
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
-    m_zumpel = m_session.launch(m_installation.binary(), {}, environment);
-    QVERIFY2(m_zumpel->state() == QProcess::Running, qPrintable(m_zumpel->errorString()));
+    m_scaled = m_session.launch(m_installation.binary(), {}, environment);
+    QVERIFY2(m_scaled->state() == QProcess::Running, qPrintable(m_scaled->errorString()));
 
     // The main window: its stored place and outer size.
     const quint64 main = m_session.waitForWindow(kMainTitle, 15000);

@@ -5,11 +5,9 @@
 // Registered once for each window manager the harness knows (ZUMPEL_TEST_WM); every test
 // function (and data row) starts the program afresh.
 
-#include "X11Session.h"
-#include "ZumpelDesktop.h"
+#include "DesktopTest.h"
 
 #include <QDeadlineTimer>
-#include <QScopeGuard>
 #include <QTest>
 
 using namespace Zumpel;
@@ -21,58 +19,24 @@ using WindowManager = X11Session::WindowManager;
 // How long a window must keep its state to count as settled in it. Mutter on Xvfb answers
 // slowly, so this is not a timing but a margin.
 constexpr int kSteadyMs = 1000;
+// How long a window opened from the menu bar may take to show, for the same reason.
+constexpr int kOpenMs = 10000;
 
 } // namespace
 
-class ModalDesktopTest : public QObject
+class ModalDesktopTest : public DesktopTest
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+public:
+    ModalDesktopTest() : DesktopTest(Launch::EachTest) {}
 
+private slots:
     void closingMainWindowWhileModalEndsProgram_data();
     void closingMainWindowWhileModalEndsProgram();
     void aboutBoxCannotBeMinimisedOrMaximised();
     void helpWindowCanBeMinimisedAndMaximised();
-
-private:
-    quint64 open(MenuItem item, const QString& title) const;
-
-    X11Session m_session;
-    Installation m_installation;
-    std::optional<Program> m_zumpel;
 };
-
-void ModalDesktopTest::initTestCase()
-{
-    qInfo("window manager: %s", qPrintable(X11Session::name(m_session.windowManager())));
-    auto screenshotOnFailure = qScopeGuard([this] { m_session.saveScreenshotIfFailed(); });
-    QVERIFY2(m_installation.install(), qPrintable(m_installation.errorString()));
-    QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
-}
-
-void ModalDesktopTest::init()
-{
-    m_zumpel.emplace(m_session);
-    QVERIFY2(m_zumpel->start(m_installation.binary()), qPrintable(m_zumpel->errorString()));
-}
-
-void ModalDesktopTest::cleanup()
-{
-    m_session.saveScreenshotIfFailed();
-    m_zumpel.reset();
-}
-
-quint64 ModalDesktopTest::open(MenuItem item, const QString& title) const
-{
-    if (!m_zumpel->clickMenu(item)) {
-        return 0;
-    }
-    return m_session.waitForWindow(title, 10000);
-}
 
 void ModalDesktopTest::closingMainWindowWhileModalEndsProgram_data()
 {
@@ -89,7 +53,7 @@ void ModalDesktopTest::closingMainWindowWhileModalEndsProgram()
     QFETCH(MenuItem, item);
     QFETCH(QString, title);
 
-    const quint64 dialog = open(item, title);
+    const quint64 dialog = open(item, title, kOpenMs);
     QVERIFY2(dialog != 0, qPrintable("no window \"" + title + "\" opened"));
     QVERIFY(m_session.closeViaWindowManager(m_zumpel->window()));
     QVERIFY2(m_zumpel->waitForExit(10000),
@@ -100,7 +64,7 @@ void ModalDesktopTest::closingMainWindowWhileModalEndsProgram()
 
 void ModalDesktopTest::aboutBoxCannotBeMinimisedOrMaximised()
 {
-    const quint64 box = open(AboutItem, kAboutTitle);
+    const quint64 box = open(AboutItem, kAboutTitle, kOpenMs);
     QVERIFY2(box != 0, "no About box opened");
 
     // What the window manager offers on the title bar and the window menu.
@@ -137,12 +101,13 @@ void ModalDesktopTest::aboutBoxCannotBeMinimisedOrMaximised()
     QVERIFY(m_session.key({QStringLiteral("Return")}));
     QVERIFY2(QTest::qWaitFor([&] { return !m_session.isViewable(box); }, 5000),
              "Enter did not close the About box");
-    QVERIFY2(open(AboutItem, kAboutTitle) == box, "the main window's menu does not work again");
+    QVERIFY2(open(AboutItem, kAboutTitle, kOpenMs) == box,
+             "the main window's menu does not work again");
 }
 
 void ModalDesktopTest::helpWindowCanBeMinimisedAndMaximised()
 {
-    const quint64 help = open(HelpItem, kHelpTitle);
+    const quint64 help = open(HelpItem, kHelpTitle, kOpenMs);
     QVERIFY2(help != 0, "no help window opened");
 
     QStringList actions;
@@ -183,7 +148,8 @@ void ModalDesktopTest::helpWindowCanBeMinimisedAndMaximised()
     QVERIFY2(QTest::qWaitFor(
                  [&] { return !m_session.isViewable(help) && !m_session.isIconic(help); }, 5000),
              "the help window did not close");
-    QVERIFY2(open(HelpItem, kHelpTitle) == help, "the main window's menu does not work again");
+    QVERIFY2(open(HelpItem, kHelpTitle, kOpenMs) == help,
+             "the main window's menu does not work again");
 }
 
 QTEST_GUILESS_MAIN(ModalDesktopTest)

@@ -3,10 +3,8 @@
 // field's corner, maximising and restoring included; a pure move does not. Every data row starts
 // the program afresh.
 
-#include "X11Session.h"
-#include "ZumpelDesktop.h"
+#include "DesktopTest.h"
 
-#include <QScopeGuard>
 #include <QTest>
 
 using namespace Zumpel;
@@ -37,15 +35,14 @@ bool isMaximised(const QStringList& states)
 
 } // namespace
 
-class ResizeDesktopTest : public QObject
+class ResizeDesktopTest : public DesktopTest
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+public:
+    ResizeDesktopTest() : DesktopTest(Launch::EachTest) {}
 
+private slots:
     void sizeChangesPutTheBallBack_data();
     void sizeChangesPutTheBallBack();
 
@@ -59,30 +56,7 @@ private:
     {
         return m_session.windowGeometry(m_zumpel->window());
     }
-
-    X11Session m_session;
-    Installation m_installation;
-    std::optional<Program> m_zumpel;
 };
-
-void ResizeDesktopTest::initTestCase()
-{
-    auto screenshotOnFailure = qScopeGuard([this] { m_session.saveScreenshotIfFailed(); });
-    QVERIFY2(m_installation.install(), qPrintable(m_installation.errorString()));
-    QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
-}
-
-void ResizeDesktopTest::init()
-{
-    m_zumpel.emplace(m_session);
-    QVERIFY2(m_zumpel->start(m_installation.binary()), qPrintable(m_zumpel->errorString()));
-}
-
-void ResizeDesktopTest::cleanup()
-{
-    m_session.saveScreenshotIfFailed();
-    m_zumpel.reset();
-}
 
 void ResizeDesktopTest::steer()
 {

@@ -3,52 +3,25 @@
 // with a new client size that puts the ball back in the field's corner. Every data row starts
 // the installed program afresh.
 
-#include "X11Session.h"
-#include "ZumpelDesktop.h"
+#include "DesktopTest.h"
 
-#include <QScopeGuard>
 #include <QTest>
 
 using namespace Zumpel;
 
 using Scene = Program::Scene;
 
-class ScrollBarsDesktopTest : public QObject
+class ScrollBarsDesktopTest : public DesktopTest
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+public:
+    ScrollBarsDesktopTest() : DesktopTest(Launch::EachTest) {}
 
+private slots:
     void windowScrollBarsAppearBelowTheExtents_data();
     void windowScrollBarsAppearBelowTheExtents();
-
-private:
-    X11Session m_session;
-    Installation m_installation;
-    std::optional<Program> m_zumpel;
 };
-
-void ScrollBarsDesktopTest::initTestCase()
-{
-    auto screenshotOnFailure = qScopeGuard([this] { m_session.saveScreenshotIfFailed(); });
-    QVERIFY2(m_installation.install(), qPrintable(m_installation.errorString()));
-    QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
-}
-
-void ScrollBarsDesktopTest::init()
-{
-    m_zumpel.emplace(m_session);
-    QVERIFY2(m_zumpel->start(m_installation.binary()), qPrintable(m_zumpel->errorString()));
-}
-
-void ScrollBarsDesktopTest::cleanup()
-{
-    m_session.saveScreenshotIfFailed();
-    m_zumpel.reset();
-}
 
 void ScrollBarsDesktopTest::windowScrollBarsAppearBelowTheExtents_data()
 {

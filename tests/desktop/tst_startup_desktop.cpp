@@ -3,16 +3,14 @@
 // the field's top-left corner, the focus on «пуск», how the desktop knows the window, and a clean
 // exit when closed.
 
+#include "DesktopTest.h"
 #include "ImageProbe.h"
-#include "X11Session.h"
-#include "ZumpelDesktop.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTest>
 
 using namespace Zumpel;
@@ -84,13 +82,14 @@ QPoint outside(const QRect& fill, Side side, int distance)
 
 } // namespace
 
-class StartupDesktopTest : public QObject
+class StartupDesktopTest : public DesktopTest
 {
     Q_OBJECT
 
+public:
+    StartupDesktopTest() : DesktopTest(Launch::Once) {}
+
 private slots:
-    void initTestCase();
-    void cleanup();
     void cleanupTestCase();
 
     void outerFrameHasDesignedPlaceAndSize();
@@ -115,22 +114,18 @@ private:
     };
     const FieldShot& fieldShot();
 
-    X11Session m_session;
-    Installation m_installation;
+    void desktopReady() override;
+
     QHash<QString, QString> m_entry;
-    std::optional<Program> m_zumpel;
     QProcess* m_program = nullptr;
     quint64 m_window = 0;
     std::optional<FieldShot> m_fieldShot;
 };
 
-void StartupDesktopTest::initTestCase()
+void StartupDesktopTest::desktopReady()
 {
-    auto screenshotOnFailure = qScopeGuard([this] { m_session.saveScreenshotIfFailed(); });
     QVERIFY2(QFileInfo(QStringLiteral(ZUMPEL_BINARY)).isExecutable(),
              "program not built: " ZUMPEL_BINARY);
-    QVERIFY2(m_installation.install(), qPrintable(m_installation.errorString()));
-    QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
 
     // Started as a launcher starts it: the entry's Exec, found on the installed PATH.
     m_entry = readDesktopEntry(m_installation.desktopEntry());
@@ -148,11 +143,6 @@ void StartupDesktopTest::initTestCase()
     m_window = m_zumpel->window();
     qInfo("window shown on %s %lld ms after launch", qPrintable(m_session.display()),
           sinceLaunch.elapsed());
-}
-
-void StartupDesktopTest::cleanup()
-{
-    m_session.saveScreenshotIfFailed();
 }
 
 void StartupDesktopTest::cleanupTestCase()

@@ -2,10 +2,8 @@
 // desktop: the two step bars, the period bar, «стоп» and «пуск», and the colours the ball takes
 // when it bounces. Every test function starts the program afresh.
 
-#include "X11Session.h"
-#include "ZumpelDesktop.h"
+#include "DesktopTest.h"
 
-#include <QScopeGuard>
 #include <QTest>
 
 using namespace Zumpel;
@@ -21,15 +19,14 @@ bool movedAway(const Scene& scene)
 
 } // namespace
 
-class SteeringDesktopTest : public QObject
+class SteeringDesktopTest : public DesktopTest
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+public:
+    SteeringDesktopTest() : DesktopTest(Launch::EachTest) {}
 
+private slots:
     void stepBarsSetTheStepsPerTick_data();
     void stepBarsSetTheStepsPerTick();
     void shortPeriodBouncesTheBallLimeThenRed();
@@ -39,30 +36,7 @@ private:
     // Applies one input of a row: "across+" / "down-" click a step bar's arrow towards Max /
     // Min, "period+" the period bar's; anything else is a key.
     void apply(const QString& input);
-
-    X11Session m_session;
-    Installation m_installation;
-    std::optional<Program> m_zumpel;
 };
-
-void SteeringDesktopTest::initTestCase()
-{
-    auto screenshotOnFailure = qScopeGuard([this] { m_session.saveScreenshotIfFailed(); });
-    QVERIFY2(m_installation.install(), qPrintable(m_installation.errorString()));
-    QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
-}
-
-void SteeringDesktopTest::init()
-{
-    m_zumpel.emplace(m_session);
-    QVERIFY2(m_zumpel->start(m_installation.binary()), qPrintable(m_zumpel->errorString()));
-}
-
-void SteeringDesktopTest::cleanup()
-{
-    m_session.saveScreenshotIfFailed();
-    m_zumpel.reset();
-}
 
 void SteeringDesktopTest::apply(const QString& input)
 {

@@ -1,5 +1,6 @@
 #include "ProgramFixture.h"
 
+#include "ProgramWindows.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -12,29 +13,17 @@ using namespace Vcl;
 
 namespace ProgramFixture {
 
-QString title()
-{
-    return QStringLiteral("Зумпель");
-}
-
 void createApplication()
 {
     auto* application = new TApplication;
     application->Initialize();
-    application->setTitle(title());
-}
-
-void createForms()
-{
-    Application->CreateForm(Form1);
-    Application->CreateForm(AboutBox);
-    Application->CreateForm(Form3);
+    application->setTitle(ProgramTitle());
 }
 
 void create()
 {
-    createApplication();
-    createForms();
+    new TApplication; // it is Application from now on, until destroy()
+    CreateProgramWindows();
 }
 
 void destroy()

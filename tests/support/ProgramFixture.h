@@ -1,21 +1,15 @@
 #pragma once
 
 // The program's windows as main() builds them, for tests that drive the real forms from their
-// real window descriptions: a fresh application titled as the program, then Form1, AboutBox
-// and Form3. The event loop is not entered; tests process events themselves.
-
-#include <QString>
+// real window descriptions: a fresh application, then CreateProgramWindows(). The event loop
+// is not entered; tests process events themselves.
 
 namespace ProgramFixture {
 
-// The title main() gives the application.
-QString title();
-
-// A new Application with the program's title; no windows yet.
+// A new Application with the program's title; no windows yet. For a test that makes the
+// windows itself, to watch one of them being made.
 void createApplication();
-// Form1, AboutBox and Form3, in main()'s order.
-void createForms();
-// Both of the above: call from a test's init().
+// A new Application and the program's start-up: call from a test's init().
 void create();
 // Deletes the application, which deletes its windows, and sets the ball's steps back to 0:
 // call from a test's cleanup().

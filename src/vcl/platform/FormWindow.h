@@ -37,6 +37,8 @@ public:
     QScrollBar* verticalBar() const { return m_vertical; }
     // Whether what changed waits for the next refresh of the screen to be painted.
     bool refreshPending() const { return m_pacer.waiting(); }
+    // When the refresh of the latest paint began (see RefreshPacer).
+    qint64 refreshStartMs() const { return m_pacer.refreshStartMs(); }
 
 protected:
     bool event(QEvent* event) override;

@@ -26,6 +26,11 @@ public:
     bool admit();
     // Whether a paint waits for the next refresh.
     bool waiting() const { return m_nextRefresh.isActive(); }
+    // When the refresh of the latest paint began, in ms on the monotonic clock; 0 before any.
+    qint64 refreshStartMs() const
+    {
+        return m_lastPaint.isValid() ? m_lastPaint.msecsSinceReference() : 0;
+    }
 
 private:
     int refreshIntervalMs() const;

@@ -1,0 +1,70 @@
+# zumpel_add_test: the one way a test is declared, modelled on Qt's qt_internal_add_test.
+#
+#   zumpel_add_test(NAME name
+#       [SOURCES file...]          the test program's sources; name.cpp when none are given
+#       [COMMAND program arg...]   run this instead of building a test program (a script, a
+#                                  benchmark built elsewhere)
+#       [LIBRARIES target...]      linked to the test program, besides Qt6::Test
+#       [DEFINES definition...]    compile definitions of the test program
+#       [DEPENDS target...]        targets to build before the test program
+#       [ENVIRONMENT VAR=value...]
+#       [LABELS label...]
+#       [TIMEOUT seconds]          120 when not given
+#       [WINDOW_MANAGERS wm...])   registers the test once per window manager, as name_wm with
+#                                  ZUMPEL_TEST_WM=wm in its environment
+function(zumpel_add_test)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;TIMEOUT"
+        "SOURCES;COMMAND;LIBRARIES;DEFINES;DEPENDS;ENVIRONMENT;LABELS;WINDOW_MANAGERS")
+    if(NOT arg_NAME)
+        message(FATAL_ERROR "zumpel_add_test: NAME is required")
+    endif()
+    if(arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "zumpel_add_test(${arg_NAME}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+    endif()
+    if(NOT arg_TIMEOUT)
+        set(arg_TIMEOUT 120)
+    endif()
+
+    if(arg_COMMAND)
+        if(arg_SOURCES OR arg_LIBRARIES OR arg_DEFINES)
+            message(FATAL_ERROR "zumpel_add_test(${arg_NAME}): COMMAND builds nothing, so it "
+                "takes no SOURCES, LIBRARIES or DEFINES")
+        endif()
+        set(command ${arg_COMMAND})
+    else()
+        if(NOT arg_SOURCES)
+            set(arg_SOURCES ${arg_NAME}.cpp)
+        endif()
+        add_executable(${arg_NAME} ${arg_SOURCES})
+        target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBRARIES} Qt6::Test)
+        target_compile_definitions(${arg_NAME} PRIVATE ${arg_DEFINES})
+        set(command ${arg_NAME})
+    endif()
+    if(arg_DEPENDS)
+        if(arg_COMMAND)
+            message(FATAL_ERROR "zumpel_add_test(${arg_NAME}): DEPENDS needs a test program")
+        endif()
+        add_dependencies(${arg_NAME} ${arg_DEPENDS})
+    endif()
+
+    set(tests "")
+    if(arg_WINDOW_MANAGERS)
+        foreach(wm IN LISTS arg_WINDOW_MANAGERS)
+            set(environment ${arg_ENVIRONMENT})
+            list(APPEND environment ZUMPEL_TEST_WM=${wm})
+            add_test(NAME ${arg_NAME}_${wm} COMMAND ${command})
+            set_tests_properties(${arg_NAME}_${wm} PROPERTIES ENVIRONMENT "${environment}")
+            list(APPEND tests ${arg_NAME}_${wm})
+        endforeach()
+    else()
+        add_test(NAME ${arg_NAME} COMMAND ${command})
+        if(arg_ENVIRONMENT)
+            set_tests_properties(${arg_NAME} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
+        endif()
+        set(tests ${arg_NAME})
+    endif()
+    set_tests_properties(${tests} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    if(arg_LABELS)
+        set_tests_properties(${tests} PROPERTIES LABELS "${arg_LABELS}")
+    endif()
+endfunction()

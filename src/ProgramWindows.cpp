@@ -1,0 +1,23 @@
+#include "ProgramWindows.h"
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include "vcl/Application.h"
+
+using namespace Vcl;
+
+QString ProgramTitle()
+{
+    return QStringLiteral("Зумпель");
+}
+
+void CreateProgramWindows()
+{
+    Application->Initialize();
+    Application->setTitle(ProgramTitle());
+    Application->CreateForm(Form1);
+    Application->CreateForm(AboutBox);
+    Application->CreateForm(Form3);
+}

@@ -1,0 +1,54 @@
+#include "DesktopTest.h"
+
+#include <QScopeGuard>
+#include <QTest>
+
+using namespace Zumpel;
+
+void DesktopTest::initTestCase()
+{
+    qInfo("window manager: %s", qPrintable(X11Session::name(m_session.windowManager())));
+    auto screenshotOnFailure = qScopeGuard([this] { m_session.saveScreenshotIfFailed(); });
+    QVERIFY2(m_installation.install(), qPrintable(m_installation.errorString()));
+    QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
+    desktopReady();
+}
+
+void DesktopTest::init()
+{
+    if (m_launch == Launch::EachTest) {
+        QVERIFY(startProgram());
+    }
+}
+
+void DesktopTest::cleanup()
+{
+    m_session.saveScreenshotIfFailed();
+    testEnded();
+    if (m_launch != Launch::Once) {
+        m_zumpel.reset();
+    }
+}
+
+bool DesktopTest::startProgram(const QStringList& args)
+{
+    m_zumpel.emplace(m_session);
+    if (!m_zumpel->start(m_installation.binary(), args)) {
+        qWarning("%s", qPrintable(m_zumpel->errorString()));
+        return false;
+    }
+    return true;
+}
+
+quint64 DesktopTest::open(MenuItem item, const QString& title, int timeoutMs) const
+{
+    if (!m_zumpel->clickMenu(item)) {
+        return 0;
+    }
+    return m_session.waitForWindow(title, timeoutMs);
+}
+
+bool DesktopTest::closed(quint64 window) const
+{
+    return QTest::qWaitFor([&] { return !m_session.isViewable(window); }, 5000);
+}
