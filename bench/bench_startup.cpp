@@ -12,10 +12,8 @@
 #include "Ratios.h"
 #include "bench_startup_peer.h"
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "vcl/Application.h"
+#include "support/ProgramFixture.h"
+
 #include "vcl/description/DescriptionParser.h"
 
 #include <QApplication>
@@ -29,18 +27,11 @@ using namespace Vcl;
 
 namespace {
 
+// The program's own start-up, as main() runs it.
 void buildProgramWindows()
 {
-    auto* application = new TApplication;
-    application->Initialize();
-    application->setTitle(QStringLiteral("Зумпель"));
-    Application->CreateForm(Form1);
-    Application->CreateForm(AboutBox);
-    Application->CreateForm(Form3);
-    delete application;
-    Form1 = nullptr;
-    AboutBox = nullptr;
-    Form3 = nullptr;
+    ProgramFixture::create();
+    ProgramFixture::destroy();
 }
 
 void buildPeerWindows()
