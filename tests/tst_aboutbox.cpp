@@ -2,6 +2,14 @@
 // window description, its labels' sizes, and how it is shown modally from the
 // main window's menu and closed again, with the result each way gives.
 
+// Index of this file:
+//   [SECTION] Helpers: the box run modally from the menu, its window, the logo file
+//   [SECTION] Fixture: the program's windows, made anew for each test
+//   [SECTION] Controls and the logo: places, decoding, stretching
+//   [SECTION] Panel bevels and label sizes
+//   [SECTION] Closing: keys, other ways, quitting, and the results
+//   [SECTION] Showing again: focus, place, the main window held off
+
 #include "support/ProgramFixture.h"
 
 #include "Unit1.h"
@@ -27,6 +35,7 @@
 
 using namespace Vcl;
 
+// [SECTION] Helpers: the box run modally from the menu, its window, the logo file
 namespace {
 
 // The result runModal gives when the box was still open after the test's steps.
@@ -70,6 +79,7 @@ QByteArray logoFile()
 
 } // namespace
 
+// [SECTION] Fixture: the program's windows, made anew for each test
 class AboutBoxTest : public QObject
 {
     Q_OBJECT
@@ -83,6 +93,7 @@ private slots:
 
     void cleanup() { ProgramFixture::destroy(); }
 
+    // [SECTION] Controls and the logo: places, decoding, stretching
     void controlsStandOnTheirParents()
     {
         QCOMPARE(AboutBox->Caption(), QStringLiteral("About"));
@@ -191,6 +202,7 @@ private slots:
                                          .arg(y * 71 / device.height())));
     }
 
+    // [SECTION] Panel bevels and label sizes
     void panelBevelsOutsideIn()
     {
         QImage shot;
@@ -255,6 +267,7 @@ private slots:
         QVERIFY(label->BoundsRight() <= AboutBox->Panel1->Width() - 2);
     }
 
+    // [SECTION] Closing: keys, other ways, quitting, and the results
     void keysAndTheirResults_data()
     {
         QTest::addColumn<int>("key");
@@ -338,6 +351,7 @@ private slots:
         QVERIFY(Application->Terminated());
     }
 
+    // [SECTION] Showing again: focus, place, the main window held off
     void okHasTheFocusAtEveryShowing()
     {
         QWidget* ok = AboutBox->OKButton->widget();

@@ -3,6 +3,12 @@
 // every kind of property value, the stored order, the form's fields and the
 // parents of nested components.
 
+// Index of this file:
+//   [SECTION] Fixture: a probe form and the error a text raises
+//   [SECTION] Faults: the file, the line and the culprit named
+//   [SECTION] Good descriptions: stored order, values, fields and parents
+//   [SECTION] Every component class registered
+
 #include "vcl/Application.h"
 #include "vcl/Exceptions.h"
 #include "vcl/Form.h"
@@ -22,6 +28,7 @@
 
 using namespace Vcl;
 
+// [SECTION] Fixture: a probe form and the error a text raises
 // A form as the program writes them: published fields for its components and
 // handlers that note what they saw.
 class TProbeForm : public TForm
@@ -90,6 +97,7 @@ private:
     TApplication m_app;
 };
 
+// [SECTION] Faults: the file, the line and the culprit named
 void DescriptionTest::faultsNameFileLineAndCulprit_data()
 {
     QTest::addColumn<QString>("text");
@@ -261,6 +269,7 @@ void DescriptionTest::fileErrorsNameTheFile()
     }
 }
 
+// [SECTION] Good descriptions: stored order, values, fields and parents
 void DescriptionTest::storedOrderIsFollowed_data()
 {
     QTest::addColumn<QString>("entries");
@@ -424,6 +433,7 @@ void DescriptionTest::fieldsAndParentsAreBound()
     QVERIFY(!form.Loading());
 }
 
+// [SECTION] Every component class registered
 void DescriptionTest::everyComponentClassIsRegistered_data()
 {
     QTest::addColumn<QString>("className");

@@ -4,6 +4,13 @@
 // inside or as a real signal to this process, as at the end of the desktop session.
 // Timers come from a manual clock, so that ticks (and the want of them) are exact.
 
+// Index of this file:
+//   [SECTION] Helpers: the ball, keys, clicks, the menu bar, message boxes
+//   [SECTION] Fixture: the program's windows on a manual clock
+//   [SECTION] A timer the window system refuses
+//   [SECTION] An error escaping a handler
+//   [SECTION] Quit while a window is modal
+
 #include "support/EventRecorder.h"
 #include "support/ManualTimerService.h"
 #include "support/MessageBoxProbe.h"
@@ -27,6 +34,7 @@
 
 using namespace Vcl;
 
+// [SECTION] Helpers: the ball, keys, clicks, the menu bar, message boxes
 namespace {
 
 QPoint ballPosition()
@@ -62,6 +70,7 @@ QMessageBox* openMessageBox()
 
 } // namespace
 
+// [SECTION] Fixture: the program's windows on a manual clock
 class FaultsTest : public QObject
 {
     Q_OBJECT
@@ -93,6 +102,7 @@ void FaultsTest::cleanup()
     m_clock.reset();
 }
 
+// [SECTION] A timer the window system refuses
 enum class Arming
 {
     Start,       // «стоп», then «пуск»
@@ -162,6 +172,7 @@ void FaultsTest::refusedTimerIsRetried()
     QVERIFY(!openMessageBox());
 }
 
+// [SECTION] An error escaping a handler
 enum class Source
 {
     Tick,
@@ -243,6 +254,7 @@ void FaultsTest::escapingErrorLeavesProgramAndTimerRunning()
     }
 }
 
+// [SECTION] Quit while a window is modal
 enum class Modal
 {
     AboutBox,

@@ -3,6 +3,13 @@
 // image control places and scales it, and what becomes of damaged data and of
 // pictures of an unknown class.
 
+// Index of this file:
+//   [SECTION] Helpers: files, fixtures, JPEG segments
+//   [SECTION] Fixture: a window with one image control, and libjpeg's own decoding
+//   [SECTION] The logo file
+//   [SECTION] Read header first, drawn placed and scaled
+//   [SECTION] Damaged data and pictures of an unknown class
+
 #include "support/MessageBoxProbe.h"
 
 #include "vcl/Application.h"
@@ -26,6 +33,7 @@
 
 using namespace Vcl;
 
+// [SECTION] Helpers: files, fixtures, JPEG segments
 namespace {
 
 QByteArray readFile(const QString& path)
@@ -76,6 +84,7 @@ QList<Segment> segments(const QByteArray& jpeg)
     return result;
 }
 
+// [SECTION] Fixture: a window with one image control, and libjpeg's own decoding
 // A window with a panel of a plain colour holding one image control; the
 // picture's lines are placed into the description at the marked place.
 const char* const kImageForm = R"(TForm Probe {
@@ -185,6 +194,7 @@ private slots:
     void initTestCase() { m_application = std::make_unique<TApplication>(); }
     void cleanupTestCase() { m_application.reset(); }
 
+    // [SECTION] The logo file
     void logoFileIsTheDescribedJpeg()
     {
         const QByteArray jpeg = logoBytes();
@@ -230,6 +240,7 @@ private slots:
         QCOMPARE(int(uchar(frame[12 + 1])), 0x11);
     }
 
+    // [SECTION] Read header first, drawn placed and scaled
     void onlyTheHeaderIsReadUntilTheFirstDrawing()
     {
         ProbeForm probe(imageForm(logoBytes()));
@@ -327,6 +338,7 @@ private slots:
         QCOMPARE(shot.pixel(control.left(), control.bottom() + 1) | 0xFF000000u, aqua);
     }
 
+    // [SECTION] Damaged data and pictures of an unknown class
     void badHeaderStopsTheReading_data()
     {
         QTest::addColumn<QByteArray>("bytes");

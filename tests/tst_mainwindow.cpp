@@ -1,6 +1,15 @@
 // The main window as the player meets it: its state at start-up, how its controls follow the
 // window's size, the keyboard, and the menu with the two windows it opens.
 
+// Index of this file:
+//   [SECTION] Helpers: noting forms, input, button frames, design bounds
+//   [SECTION] Fixture: the program's windows, made anew for each test
+//   [SECTION] State at start-up
+//   [SECTION] Layout following the client size; moves and bounds
+//   [SECTION] Keyboard: tab order, keys on the focused control
+//   [SECTION] Buttons: the ball started and stopped, font, default frame
+//   [SECTION] Quitting, and the menu's modal windows
+
 #include "support/ProgramFixture.h"
 
 #include "Unit1.h"
@@ -22,6 +31,7 @@
 
 using namespace Vcl;
 
+// [SECTION] Helpers: noting forms, input, button frames, design bounds
 namespace {
 
 // Form1 that notes every call of its OnResize handler. It keeps TForm1's meta-object, so its
@@ -144,6 +154,7 @@ constexpr QPoint label3(368, 152);
 
 } // namespace
 
+// [SECTION] Fixture: the program's windows, made anew for each test
 class MainWindowTest : public QObject
 {
     Q_OBJECT
@@ -197,6 +208,7 @@ void MainWindowTest::cleanup()
     ProgramFixture::destroy();
 }
 
+// [SECTION] State at start-up
 void MainWindowTest::startUpState()
 {
     // A program of our own, watched while main()'s sequence runs.
@@ -294,6 +306,7 @@ void MainWindowTest::periodBarAtStart()
     QCOMPARE(Form1->Timer1->Interval(), 1u);
 }
 
+// [SECTION] Layout following the client size; moves and bounds
 void MainWindowTest::layoutFollowsClientSize_data()
 {
     // The size of the area below the menu bar, against the reach of the controls that decides
@@ -422,6 +435,7 @@ void MainWindowTest::moveFiresNoResize()
     QCOMPARE(ballAt(), QPoint(50, 50));
 }
 
+// [SECTION] Keyboard: tab order, keys on the focused control
 void MainWindowTest::tabCycle_data()
 {
     QTest::addColumn<int>("modifiers");
@@ -534,6 +548,7 @@ void MainWindowTest::scrollBarKeysSetSteps()
     QCOMPARE(Form1->Timer1->Interval(), interval);
 }
 
+// [SECTION] Buttons: the ball started and stopped, font, default frame
 void MainWindowTest::buttonsStartAndStopTheBall()
 {
     QVERIFY(ProgramFixture::showMainForm());
@@ -627,6 +642,7 @@ void MainWindowTest::focusedButtonDrawnAsDefault()
     }
 }
 
+// [SECTION] Quitting, and the menu's modal windows
 void MainWindowTest::quitting_data()
 {
     QTest::addColumn<QString>("how");

@@ -2,6 +2,12 @@
 // and OnChange fires once for every real change, whether the change comes from
 // the keys, the mouse or code.
 
+// Index of this file:
+//   [SECTION] Fixture: a scroll bar on a shown window
+//   [SECTION] Keys
+//   [SECTION] Changes from code: clamping, OnChange, Min above Max
+//   [SECTION] Mouse: arrows, trough, thumb, wheel
+
 #include "support/EventRecorder.h"
 
 #include "vcl/Application.h"
@@ -16,6 +22,7 @@
 
 using Vcl::TScrollBar;
 
+// [SECTION] Fixture: a scroll bar on a shown window
 namespace {
 
 struct Range
@@ -121,6 +128,7 @@ private:
     Vcl::TApplication m_app;
 };
 
+// [SECTION] Keys
 void ScrollBarTest::keysMoveThePosition_data()
 {
     QTest::addColumn<Range>("range");
@@ -192,6 +200,7 @@ void ScrollBarTest::enterLeavesIt()
     QVERIFY(f.bar->Focused());
 }
 
+// [SECTION] Changes from code: clamping, OnChange, Min above Max
 void ScrollBarTest::codeChangesClampAndFireOnRealChange_data()
 {
     QTest::addColumn<int>("start");
@@ -275,6 +284,7 @@ void ScrollBarTest::minAboveMaxIsRefused()
     QCOMPARE(f.widget()->maximum(), 90);
 }
 
+// [SECTION] Mouse: arrows, trough, thumb, wheel
 void ScrollBarTest::mouseOnArrowsAndTrough_data()
 {
     QTest::addColumn<Range>("range");

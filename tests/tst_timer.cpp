@@ -3,6 +3,13 @@
 // error in its handler is survived. A manual clock makes the ticks exact; one
 // test runs on the event loop's own timers.
 
+// Index of this file:
+//   [SECTION] Fixture: a timer on a manual clock, an error box closer
+//   [SECTION] Counting down: created, attached, held values, stop and start
+//   [SECTION] New periods, a zero interval, no handler
+//   [SECTION] No countdown to be had: raised, then tried again
+//   [SECTION] A failing handler, and the event loop's own timers
+
 #include "support/EventRecorder.h"
 #include "support/ManualTimerService.h"
 
@@ -18,6 +25,7 @@
 
 using Vcl::TTimer;
 
+// [SECTION] Fixture: a timer on a manual clock, an error box closer
 namespace {
 
 // A timer on the manual clock whose handler notes the time of every tick.
@@ -104,6 +112,7 @@ private:
     Vcl::TApplication m_app;
 };
 
+// [SECTION] Counting down: created, attached, held values, stop and start
 void TimerTest::createdEnabledWithOneSecondAndIdle()
 {
     ClockedTimer t;
@@ -180,6 +189,7 @@ void TimerTest::stopCancelsAndStartBeginsAFullPeriod()
     QCOMPARE(t.ticks, QList<qint64>({300, 2300, 2600}));
 }
 
+// [SECTION] New periods, a zero interval, no handler
 void TimerTest::newPeriodWhileRunningRestartsFromTheChange_data()
 {
     QTest::addColumn<unsigned>("period");
@@ -269,6 +279,7 @@ void TimerTest::noHandlerNoCountdown()
     QCOMPARE(t.ticks, QList<qint64>({10, 20}));
 }
 
+// [SECTION] No countdown to be had: raised, then tried again
 void TimerTest::failedArmingRaisesAfterStoringTheValue_data()
 {
     QTest::addColumn<QString>("step");
@@ -347,6 +358,7 @@ void TimerTest::armingIsTriedAgainAfterAFailure()
     QCOMPARE(t.ticks, expectedTicks);
 }
 
+// [SECTION] A failing handler, and the event loop's own timers
 void TimerTest::handlerErrorIsReportedAndTicksGoOn()
 {
     ClockedTimer t;

@@ -12,6 +12,13 @@
 // and rerun the target instead of editing the files by hand; then remake the
 // damaged copies the tests use with tests/fixtures/make_fixtures.py.
 
+// Index of this file:
+//   [SECTION] Sizes of the file and its segments
+//   [SECTION] Drawing: colours, the ball's path, the picture
+//   [SECTION] Exif block and JPEG compression
+//   [SECTION] The form's hex block
+//   [SECTION] Entry point: the quality that lands on the size
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +32,7 @@
 
 namespace {
 
+// [SECTION] Sizes of the file and its segments
 constexpr int kWidth = 88;
 constexpr int kHeight = 71;
 constexpr std::size_t kFileSize = 2396;
@@ -32,6 +40,7 @@ constexpr std::size_t kFileSize = 2396;
 constexpr std::size_t kExifSegmentLength = 230;
 const char* const kComment = "Zumpel logo, drawn by tools/make_logo.cpp";
 
+// [SECTION] Drawing: colours, the ball's path, the picture
 struct Rgb
 {
     double r, g, b;
@@ -135,6 +144,7 @@ std::vector<unsigned char> drawLogo()
     return pixels;
 }
 
+// [SECTION] Exif block and JPEG compression
 // An Exif block ("Exif\0\0" and a little-endian TIFF with one directory) of
 // exactly size bytes.
 std::vector<unsigned char> exifBlock(std::size_t size)
@@ -241,6 +251,7 @@ std::vector<unsigned char> compress(const std::vector<unsigned char>& pixels, in
     return result;
 }
 
+// [SECTION] The form's hex block
 std::string hexBlock(const std::vector<unsigned char>& bytes, const std::string& indent)
 {
     static const char digits[] = "0123456789abcdef";
@@ -287,6 +298,7 @@ bool updateForm(const std::string& path, const std::vector<unsigned char>& bytes
 
 } // namespace
 
+// [SECTION] Entry point: the quality that lands on the size
 int main(int argc, char** argv)
 {
     if (argc != 2) {

@@ -1,3 +1,11 @@
+// Index of this file:
+//   [SECTION] Helpers: bounded polling, guarded processes, tool output
+//   [SECTION] The desktop: X server and window manager started and stopped
+//   [SECTION] Programs on the display: environment, commands, launches
+//   [SECTION] Windows: found by title, their geometry, states and actions
+//   [SECTION] Screenshots
+//   [SECTION] Input, and requests to the window manager
+
 #include "X11Session.h"
 
 #include "ChildGuard.h"
@@ -10,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+// [SECTION] Helpers: bounded polling, guarded processes, tool output
 namespace {
 
 constexpr int kPollMs = 20;
@@ -68,6 +77,7 @@ QString lastLines(const QByteArray& text, int count = 5)
 
 } // namespace
 
+// [SECTION] The desktop: X server and window manager started and stopped
 X11Session::WindowManager X11Session::windowManagerFromEnvironment()
 {
     const QString wanted = qEnvironmentVariable("ZUMPEL_TEST_WM").trimmed().toLower();
@@ -176,6 +186,7 @@ void X11Session::stopProcess(std::unique_ptr<QProcess>& process)
     process.reset();
 }
 
+// [SECTION] Programs on the display: environment, commands, launches
 QProcessEnvironment X11Session::environment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -238,6 +249,7 @@ std::unique_ptr<QProcess> X11Session::launch(const QString& program, const QStri
     return process;
 }
 
+// [SECTION] Windows: found by title, their geometry, states and actions
 quint64 X11Session::waitForWindow(const QString& title, int timeoutMs) const
 {
     const QString pattern = u'^' + escapeRegex(title) + u'$';
@@ -364,6 +376,7 @@ bool X11Session::isIconic(quint64 window) const
     return result.ok && result.out.contains("window state: Iconic");
 }
 
+// [SECTION] Screenshots
 QImage X11Session::screenshot(const QRect& area) const
 {
     QStringList args{QStringLiteral("-window"), QStringLiteral("root")};
@@ -426,6 +439,7 @@ QString X11Session::saveScreenshotIfFailed() const
     return path;
 }
 
+// [SECTION] Input, and requests to the window manager
 bool X11Session::activate(quint64 window, int timeoutMs) const
 {
     return run(QStringLiteral("xdotool"),

@@ -1,3 +1,14 @@
+// Index of this file:
+//   [SECTION] Helpers: layout constants, installed files, pixels
+//   [SECTION] Menu bar items in a screenshot
+//   [SECTION] Installation
+//   [SECTION] Scene: one look at the window
+//   [SECTION] Program: started, ended, its layout learnt
+//   [SECTION] Input: clicks on controls, arrows and menus, keys
+//   [SECTION] Looking: the field and the ball on screen
+//   [SECTION] Waiting: for a condition, for the ball to rest or stop
+//   [SECTION] Window size and its scroll bars
+
 #include "ZumpelDesktop.h"
 
 #include "ImageProbe.h"
@@ -9,6 +20,7 @@
 
 namespace Zumpel {
 
+// [SECTION] Helpers: layout constants, installed files, pixels
 namespace {
 
 // A point well inside the field of the window at its first showing, away from the ball in its
@@ -56,6 +68,7 @@ bool anyPixelOtherThan(const QImage& image, const QRect& area, QColor color)
 
 } // namespace
 
+// [SECTION] Menu bar items in a screenshot
 QList<QPair<int, int>> findMenuItems(const QImage& image, const QRect& bar, int wordGap)
 {
     QList<QPair<int, int>> items;
@@ -84,6 +97,7 @@ QList<QPair<int, int>> findMenuItems(const QImage& image, const QRect& bar, int 
     return items;
 }
 
+// [SECTION] Installation
 bool Installation::install()
 {
     if (!m_dir.isValid()) {
@@ -125,6 +139,7 @@ QString Installation::metainfo() const
     return appFile(prefix(), QStringLiteral("share/metainfo"), QStringLiteral(".metainfo.xml"));
 }
 
+// [SECTION] Scene: one look at the window
 QColor Program::Scene::ballFill() const
 {
     return ImageProbe::colorAt(image, ball.center());
@@ -146,6 +161,7 @@ QString Program::Scene::describe() const
     return text;
 }
 
+// [SECTION] Program: started, ended, its layout learnt
 Program::Program(const X11Session& session) : m_session(session) {}
 
 Program::~Program()
@@ -232,6 +248,7 @@ bool Program::learnLayout()
     return true;
 }
 
+// [SECTION] Input: clicks on controls, arrows and menus, keys
 QPoint Program::onScreen(QPoint point, Qt::Edges anchors) const
 {
     const auto geometry = m_session.windowGeometry(m_window);
@@ -293,6 +310,7 @@ bool Program::keys(const QStringList& keys) const
     return m_session.activate(m_window) && m_session.key(keys);
 }
 
+// [SECTION] Looking: the field and the ball on screen
 QRect Program::findField(const QImage& image, const QRect& content) const
 {
     // Any two of these fill pixels are further apart than the ball is wide, so the ball covers
@@ -346,6 +364,7 @@ Program::Scene Program::look(const QRect& hidden) const
     return scene;
 }
 
+// [SECTION] Waiting: for a condition, for the ball to rest or stop
 bool Program::waitFor(const Condition& condition, int timeoutMs, Scene* last,
                       const QRect& hidden) const
 {
@@ -411,6 +430,7 @@ bool Program::moveBallAwayAndStop(Scene* rest) const
     return false;
 }
 
+// [SECTION] Window size and its scroll bars
 bool Program::resizeClient(QSize size) const
 {
     return m_session

@@ -3,6 +3,15 @@
 // the field's top-left corner, the focus on «пуск», how the desktop knows the window, and a clean
 // exit when closed.
 
+// Index of this file:
+//   [SECTION] Helpers: desktop entry, WM_CLASS, points around the field
+//   [SECTION] Fixture: the program started as its desktop entry says
+//   [SECTION] The outer frame's place and size
+//   [SECTION] The field: its bevel and the ball in its corner
+//   [SECTION] Controls and scroll bars where the layout puts them
+//   [SECTION] How the desktop knows the window
+//   [SECTION] Focus, then closing through the window manager
+
 #include "DesktopTest.h"
 #include "ImageProbe.h"
 
@@ -15,6 +24,7 @@
 
 using namespace Zumpel;
 
+// [SECTION] Helpers: desktop entry, WM_CLASS, points around the field
 namespace {
 
 // Outer frame, window manager decoration included.
@@ -82,6 +92,7 @@ QPoint outside(const QRect& fill, Side side, int distance)
 
 } // namespace
 
+// [SECTION] Fixture: the program started as its desktop entry says
 class StartupDesktopTest : public DesktopTest
 {
     Q_OBJECT
@@ -150,6 +161,7 @@ void StartupDesktopTest::cleanupTestCase()
     m_zumpel.reset();
 }
 
+// [SECTION] The outer frame's place and size
 void StartupDesktopTest::outerFrameHasDesignedPlaceAndSize()
 {
     std::optional<X11Session::WindowGeometry> geometry;
@@ -165,6 +177,7 @@ void StartupDesktopTest::outerFrameHasDesignedPlaceAndSize()
     QCOMPARE(geometry->outer(), kOuterFrame);
 }
 
+// [SECTION] The field: its bevel and the ball in its corner
 const StartupDesktopTest::FieldShot& StartupDesktopTest::fieldShot()
 {
     // Nothing moves until the player acts, so the settled picture of the first showing serves
@@ -226,6 +239,7 @@ void StartupDesktopTest::ballStartsInFieldCorner()
     QCOMPARE(ImageProbe::colorAt(shot.image, ball.center()), kBallFill);
 }
 
+// [SECTION] Controls and scroll bars where the layout puts them
 void StartupDesktopTest::controlsStandWhereTheLayoutPutsThem_data()
 {
     QTest::addColumn<QRect>("control");
@@ -287,6 +301,7 @@ void StartupDesktopTest::barsShowTheirMinimum()
     QVERIFY(bar(kStepXBar) == bar(kPeriodBar));
 }
 
+// [SECTION] How the desktop knows the window
 void StartupDesktopTest::desktopKnowsTheWindowByItsEntry()
 {
     // Task bars group windows by the class part of WM_CLASS and find their entry by it.
@@ -311,6 +326,7 @@ void StartupDesktopTest::desktopKnowsTheWindowByItsEntry()
     QVERIFY2(icon.out.contains("Icon (32 x 32)"), icon.out.left(200).constData());
 }
 
+// [SECTION] Focus, then closing through the window manager
 void StartupDesktopTest::startButtonHasTheFocus()
 {
     // Tab order: «пуск», «стоп», then the step across bar. From «пуск» two Tabs reach that bar
