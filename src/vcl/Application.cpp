@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "BlockedCloseRequests.h"
 #include "CommandLine.h"
 #include "EventDispatch.h"
@@ -26,6 +27,7 @@ TApplication::TApplication()
 {
     if (!Application)
         Application = this;
+    InstallAccessibility();
     connect(m_quitSignals.get(), &QuitSignals::quitRequested, this, [this] { QuitRequested(); });
     // The program's icon, for every window that shows one and the task bar.
     const QIcon icon(QStringLiteral(":/MAINICON"));

@@ -1,5 +1,6 @@
 #include "Control.h"
 
+#include "Accessibility.h"
 #include "WinControl.h"
 
 namespace Vcl {
@@ -48,6 +49,7 @@ TControl::TControl(TComponent* AOwner, QWidget* widget)
     : TComponent(AOwner), m_widget(widget), m_font(new TFont(this))
 {
     m_widget->hide();
+    SetAccessibleControl(m_widget, this);
     connect(m_font, &TFont::changed, this, [this] {
         if (!m_followingParent)
             m_parentFont = false;
