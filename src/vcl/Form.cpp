@@ -105,6 +105,7 @@ void TForm::SetBounds(int left, int top, int width, int height)
         return;
     }
     m_outerRequest = bounds;
+    m_hiddenAt.reset();
     window()->setGeometry(clientRectForOuter(bounds, frameExtents(), deviceScale()));
 }
 
@@ -355,6 +356,7 @@ void TForm::placeOnFirstShow()
 void TForm::setVisible(bool visible)
 {
     if (!visible) {
+        m_hiddenAt = window()->geometry().topLeft();
         window()->hide();
         TWinControl::setVisible(false);
         return;
@@ -363,6 +365,10 @@ void TForm::setVisible(bool visible)
     if (!m_shownBefore) {
         placeOnFirstShow();
         m_shownBefore = true;
+    } else if (m_hiddenAt && window()->geometry().topLeft() != *m_hiddenAt) {
+        // Some window managers (mutter) put a window they let go of where its frame was, and
+        // Qt takes that for the window's place: it shows again where the user left it.
+        window()->setGeometry(QRect(*m_hiddenAt, window()->size()));
     }
     // A window with no control that can take the focus holds it itself, so that
     // its keys reach it and no other window.

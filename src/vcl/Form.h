@@ -16,6 +16,8 @@
 #include <QRectF>
 #include <QScreen>
 
+#include <optional>
+
 class QEventLoop;
 
 Q_MOC_INCLUDE("vcl/Menus.h")
@@ -173,6 +175,8 @@ private:
     QRect m_outerRequest;
     QPointer<QScreen> m_centringMonitor;
     bool m_frameSettled = true;
+    // Where the client area was when the window was last hidden, until the program moves it.
+    std::optional<QPoint> m_hiddenAt;
     QEventLoop* m_modalLoop = nullptr;
 };
 
