@@ -47,6 +47,7 @@ private slots:
     void scrollBarsAndButtonsWorkFromTheTree();
     void aboutBoxReadsAndClosesFromTheTree();
     void helpWindowReadsItsSentence();
+    void exitCommandEndsTheProgramFromTheTree();
 
 private:
     // The program's top-level window with this name, once it shows on the bus; null if none
@@ -230,6 +231,20 @@ void AccessibilityDesktopTest::helpWindowReadsItsSentence()
     QVERIFY(m_session.closeViaWindowManager(help));
     QVERIFY2(QTest::qWaitFor([&] { return !m_session.isViewable(help); }, 5000),
              "the help window did not close");
+}
+
+// With the bridge on, the program still ends cleanly: Press on «Выход» is the menu command.
+void AccessibilityDesktopTest::exitCommandEndsTheProgramFromTheTree()
+{
+    const Accessible main = window(kMainTitle);
+    QVERIFY2(!main.isNull(), "the main window never showed on the accessibility bus");
+    const QList<Accessible> commands = main.showingWithRole(QStringLiteral("menu item"));
+    QVERIFY(!commands.isEmpty());
+    QCOMPARE(commands.at(0).name(), QStringLiteral("Выход"));
+    QVERIFY2(commands.at(0).doAction(kPress), qPrintable(commands.at(0).actions().join(u',')));
+    QVERIFY2(m_zumpel->waitForExit(10000), "the program is still running 10 s after «Выход»");
+    QCOMPARE(m_zumpel->process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_zumpel->process().exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(AccessibilityDesktopTest)
