@@ -365,10 +365,9 @@ void TForm::setVisible(bool visible)
     if (!m_shownBefore) {
         placeOnFirstShow();
         m_shownBefore = true;
-    } else if (m_hiddenAt && window()->geometry().topLeft() != *m_hiddenAt) {
-        // Some window managers (mutter) put a window they let go of where its frame was, and
-        // Qt takes that for the window's place: it shows again where the user left it.
-        window()->setGeometry(QRect(*m_hiddenAt, window()->size()));
+    } else {
+        m_returning = true;
+        returnToHiddenPlace();
     }
     // A window with no control that can take the focus holds it itself, so that
     // its keys reach it and no other window.
@@ -447,10 +446,30 @@ void TForm::settleFrameOnce()
     settleFrame();
 }
 
+void TForm::returnToHiddenPlace()
+{
+    // Some window managers (mutter) put a window they let go of where its frame was, and Qt
+    // takes that for the window's place, sometimes only once the window is shown again: until
+    // it is on the screen, it goes back where the user left it.
+    if (m_hiddenAt && window()->geometry().topLeft() != *m_hiddenAt)
+        window()->setGeometry(QRect(*m_hiddenAt, window()->size()));
+}
+
+void TForm::windowExposed()
+{
+    if (m_returning) {
+        returnToHiddenPlace();
+        m_returning = false;
+    }
+    settleFrameOnce();
+}
+
 void TForm::windowGeometryChanged()
 {
     if (!m_handleAllocated)
         return;
+    if (m_returning && window()->isVisible())
+        returnToHiddenPlace();
     settleFrameOnce();
     // Where a frame of device pixels makes the logical outer rectangle a matter of
     // rounding, the one asked for stands as long as the window has the client

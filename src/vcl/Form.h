@@ -117,7 +117,7 @@ private:
 
     // From the window: it is on the screen, its size or place has changed, or
     // it was asked to close.
-    void windowExposed() { settleFrameOnce(); }
+    void windowExposed();
     void windowGeometryChanged();
     void windowStateChanged();
     void windowCloseRequested();
@@ -141,6 +141,8 @@ private:
     void placeOnFirstShow();
     void settleFrame();
     void settleFrameOnce();
+    // Shown again: back where the window was when it was hidden.
+    void returnToHiddenPlace();
     // The window manager's frame in device pixels, and the screen's device pixels
     // per logical one.
     QMargins frameExtents() const;
@@ -175,8 +177,10 @@ private:
     QRect m_outerRequest;
     QPointer<QScreen> m_centringMonitor;
     bool m_frameSettled = true;
-    // Where the client area was when the window was last hidden, until the program moves it.
+    // Where the client area was when the window was last hidden, until the program moves it,
+    // and whether it is shown again but not yet on the screen.
     std::optional<QPoint> m_hiddenAt;
+    bool m_returning = false;
     QEventLoop* m_modalLoop = nullptr;
 };
 
