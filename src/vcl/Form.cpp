@@ -607,6 +607,13 @@ TButton* TForm::findButton(bool (TButton::*role)() const) const
 bool TForm::dialogKey(int key, Qt::KeyboardModifiers modifiers)
 {
     const auto held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    // Alt+F4 belongs to the window manager, which closes the active window with it. Should the
+    // key reach the window after all (a manager without it, or mutter before it has taken the
+    // key for a window just focused), it is the same close request.
+    if (key == Qt::Key_F4 && held == Qt::AltModifier) {
+        windowCloseRequested();
+        return true;
+    }
     TButton* button = nullptr;
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && held == Qt::NoModifier)
         button = findButton(&TButton::Default);
