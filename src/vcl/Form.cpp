@@ -448,19 +448,27 @@ void TForm::settleFrameOnce()
 
 void TForm::returnToHiddenPlace()
 {
-    // Some window managers (mutter) put a window they let go of where its frame was, and Qt
-    // takes that for the window's place, sometimes only once the window is shown again: until
-    // it is on the screen, it goes back where the user left it.
     if (m_hiddenAt && window()->geometry().topLeft() != *m_hiddenAt)
         window()->setGeometry(QRect(*m_hiddenAt, window()->size()));
 }
 
+bool TForm::atHiddenFrameOrigin() const
+{
+    // Some window managers (mutter) put a window they let go of where its frame was, and Qt
+    // takes that for the window's place, sometimes only once the window is shown again.
+    if (!m_hiddenAt)
+        return false;
+    const QMargins frame = frameExtents();
+    const QPointF frameShift = QPointF(frame.left(), frame.top()) / deviceScale();
+    const QPoint frameOrigin = *m_hiddenAt - frameShift.toPoint();
+    return (window()->geometry().topLeft() - frameOrigin).manhattanLength() <= 1;
+}
+
 void TForm::windowExposed()
 {
-    if (m_returning) {
+    if (m_returning && atHiddenFrameOrigin())
         returnToHiddenPlace();
-        m_returning = false;
-    }
+    m_returning = false;
     settleFrameOnce();
 }
 
@@ -468,7 +476,9 @@ void TForm::windowGeometryChanged()
 {
     if (!m_handleAllocated)
         return;
-    if (m_returning && window()->isVisible())
+    // Shown again and not yet on the screen, the window goes back where the user left it from
+    // where such a window manager puts it; any other move stands.
+    if (m_returning && window()->isVisible() && atHiddenFrameOrigin())
         returnToHiddenPlace();
     settleFrameOnce();
     // Where a frame of device pixels makes the logical outer rectangle a matter of

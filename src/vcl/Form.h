@@ -141,8 +141,10 @@ private:
     void placeOnFirstShow();
     void settleFrame();
     void settleFrameOnce();
-    // Shown again: back where the window was when it was hidden.
+    // Shown again: back where the window was when it was hidden, and whether it stands where
+    // its frame stood then.
     void returnToHiddenPlace();
+    bool atHiddenFrameOrigin() const;
     // The window manager's frame in device pixels, and the screen's device pixels
     // per logical one.
     QMargins frameExtents() const;
