@@ -287,6 +287,11 @@ private slots:
         QTest::addRow("Shift+keypad Enter")
             << int(Qt::Key_Enter) << (Qt::ShiftModifier | Qt::KeypadModifier) << kLeftOpen;
         QTest::addRow("Escape") << int(Qt::Key_Escape) << none << kLeftOpen;
+        // Should the window manager leave Alt+F4 to the window: a close request.
+        QTest::addRow("Alt+F4") << int(Qt::Key_F4) << Qt::KeyboardModifiers(Qt::AltModifier)
+                                << int(mrCancel);
+        QTest::addRow("Ctrl+F4") << int(Qt::Key_F4) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                 << kLeftOpen;
     }
 
     void keysAndTheirResults()

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Form.h"
+#include "platform/Accessibility.h"
 #include "platform/BlockedCloseRequests.h"
 #include "platform/CommandLine.h"
 #include "platform/EventDispatch.h"
@@ -26,6 +27,7 @@ TApplication::TApplication()
 {
     if (!Application)
         Application = this;
+    installAccessibility();
     connect(m_quitSignals.get(), &QuitSignals::quitRequested, this, [this] { QuitRequested(); });
     // The program's icon, for every window that shows one and the task bar.
     const QIcon icon(QStringLiteral(":/MAINICON"));

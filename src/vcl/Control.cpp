@@ -1,6 +1,7 @@
 #include "Control.h"
 
 #include "WinControl.h"
+#include "platform/Accessibility.h"
 
 namespace Vcl {
 
@@ -8,6 +9,7 @@ TControl::TControl(TComponent* AOwner, QWidget* widget)
     : TComponent(AOwner), m_widget(widget), m_font(new TFont(this))
 {
     m_widget->hide();
+    setAccessibleControl(m_widget, this);
     connect(m_font, &TFont::changed, this, [this] {
         if (!m_followingParent)
             m_parentFont = false;

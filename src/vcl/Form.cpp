@@ -258,6 +258,7 @@ void TForm::HandleNeeded()
 void TForm::setVisible(bool visible)
 {
     if (!visible) {
+        m_frame->hiding();
         window()->hide();
         TWinControl::setVisible(false);
         return;
@@ -266,6 +267,8 @@ void TForm::setVisible(bool visible)
     if (!m_shownBefore) {
         m_frame->placeOnFirstShow(placement());
         m_shownBefore = true;
+    } else {
+        m_frame->showingAgain();
     }
     // A window with no control that can take the focus holds it itself, so that
     // its keys reach it and no other window.
@@ -315,6 +318,7 @@ WindowPlacement TForm::placement() const
 
 void TForm::windowExposed()
 {
+    m_frame->exposed();
     m_frame->settleOnce(placement());
 }
 
@@ -322,6 +326,7 @@ void TForm::windowGeometryChanged()
 {
     if (!m_handleAllocated)
         return;
+    m_frame->moved();
     m_frame->settleOnce(placement());
     const QRect outer = m_frame->outerRect(placement());
     TWinControl::SetBounds(outer.x(), outer.y(), outer.width(), outer.height());
@@ -452,6 +457,13 @@ TButton* TForm::findButton(bool (TButton::*role)() const) const
 bool TForm::dialogKey(int key, Qt::KeyboardModifiers modifiers)
 {
     const auto held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    // Alt+F4 belongs to the window manager, which closes the active window with it. Should the
+    // key reach the window after all (a manager without it, or mutter before it has taken the
+    // key for a window just focused), it is the same close request.
+    if (key == Qt::Key_F4 && held == Qt::AltModifier) {
+        windowCloseRequested();
+        return true;
+    }
     TButton* button = nullptr;
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && held == Qt::NoModifier)
         button = findButton(&TButton::Default);

@@ -113,6 +113,8 @@ void DialogsDesktopTest::dialogsOpenInPlaceAndKeepTheirPlace()
     QVERIFY(m_session.key({closeKey}));
     QVERIFY2(closed(dialog), qPrintable(closeKey + " did not close the window"));
 
+    // Mutter puts a window it lets go of where its frame was, a title bar's height up; the
+    // window still comes back where the player left it, under every window manager.
     dialog = open(item, title);
     QVERIFY2(dialog != 0, qPrintable("no window \"" + title + "\" opened the second time"));
     QCOMPARE(settledFrame(dialog, left), left);

@@ -112,6 +112,7 @@ private slots:
     void controlsStandWhereTheLayoutPutsThem();
     void barsShowTheirMinimum();
     void desktopKnowsTheWindowByItsEntry();
+    void frameOffersMinimiseMaximiseAndClose();
     // After the checks of the first picture: the ball moves from here on.
     void startButtonHasTheFocus();
     // Last: it ends the program.
@@ -324,6 +325,23 @@ void StartupDesktopTest::desktopKnowsTheWindowByItsEntry()
         m_session.run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(m_window),
                                                 QStringLiteral("_NET_WM_ICON")});
     QVERIFY2(icon.out.contains("Icon (32 x 32)"), icon.out.left(200).constData());
+}
+
+// The main window asks for a title bar with minimise, maximise and close and a window menu,
+// and every window manager grants all of them. How they show differs: openbox and xfwm4 put the
+// three buttons (and the icon) on the title bar; mutter, following GNOME's button layout, shows
+// a close button only, and gives minimise and maximise through the window menu (Alt+Space, a
+// right click on the title bar) and a double click on it. So the actions, not the buttons,
+// are what the program can and does ask for.
+void StartupDesktopTest::frameOffersMinimiseMaximiseAndClose()
+{
+    QStringList actions;
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !(actions = m_session.allowedActions(m_window)).isEmpty(); }, 5000));
+    for (const char* action :
+         {"MOVE", "RESIZE", "MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT", "CLOSE"}) {
+        QVERIFY2(actions.contains(QLatin1String(action)), qPrintable(actions.join(u',')));
+    }
 }
 
 // [SECTION] Focus, then closing through the window manager

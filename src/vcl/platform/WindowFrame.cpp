@@ -71,6 +71,7 @@ QRect WindowFrame::clientRectFor(const QRect& outer, const QMargins& frame) cons
 void WindowFrame::setOuter(const QRect& outer)
 {
     m_outerRequest = outer;
+    m_hiddenAt.reset();
     m_window->setGeometry(clientRectFor(outer, extents()));
 }
 
@@ -164,6 +165,46 @@ void WindowFrame::settle(const WindowPlacement& placement)
         m_window->resize(inner.size());
     else
         m_window->setGeometry(inner);
+}
+
+void WindowFrame::hiding()
+{
+    m_hiddenAt = m_window->geometry().topLeft();
+}
+
+void WindowFrame::showingAgain()
+{
+    m_returning = true;
+    returnToHiddenPlace();
+}
+
+void WindowFrame::exposed()
+{
+    if (m_returning && atHiddenFrameOrigin())
+        returnToHiddenPlace();
+    m_returning = false;
+}
+
+void WindowFrame::moved()
+{
+    if (m_returning && m_window->isVisible() && atHiddenFrameOrigin())
+        returnToHiddenPlace();
+}
+
+void WindowFrame::returnToHiddenPlace()
+{
+    if (m_hiddenAt && m_window->geometry().topLeft() != *m_hiddenAt)
+        m_window->setGeometry(QRect(*m_hiddenAt, m_window->size()));
+}
+
+bool WindowFrame::atHiddenFrameOrigin() const
+{
+    if (!m_hiddenAt)
+        return false;
+    const QMargins frame = extents();
+    const QPointF frameShift = QPointF(frame.left(), frame.top()) / deviceScale();
+    const QPoint frameOrigin = *m_hiddenAt - frameShift.toPoint();
+    return (m_window->geometry().topLeft() - frameOrigin).manhattanLength() <= 1;
 }
 
 void WindowFrame::settleOnce(const WindowPlacement& placement)

@@ -7,9 +7,12 @@
 // the outer rectangle it was meant to have, once.
 
 #include <QMargins>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QRectF>
+
+#include <optional>
 
 class QScreen;
 class QWidget;
@@ -57,6 +60,16 @@ public:
     // Once the frame drawn is known, gives the window the outer rectangle meant for it; only
     // the first time after the first showing.
     void settleOnce(const WindowPlacement& placement);
+    // A window shown again goes back where it was hidden, until the program moves it. Some
+    // window managers (mutter) put a window they let go of where its frame was, and Qt takes
+    // that for the window's place, sometimes only once the window is shown again: while the
+    // window comes back, a move to just that spot is undone; any other move stands.
+    void hiding();
+    void showingAgain();
+    // The window is on the screen, or it has moved.
+    void exposed();
+    void moved();
+
     // The window's outer rectangle now: the one asked for while the window has the client
     // area that gives; the form's own top-left corner while it is hidden.
     QRect outerRect(const WindowPlacement& placement) const;
@@ -68,6 +81,9 @@ private:
     QScreen* centringMonitor() const;
     // Where the window's outer top-left corner goes at its first showing, for an outer size
     // in device pixels.
+    void returnToHiddenPlace();
+    // Whether the window stands where its frame stood when it was hidden.
+    bool atHiddenFrameOrigin() const;
     QPointF firstPlace(const WindowPlacement& placement, QSize deviceOuter) const;
     QSize deviceOuterSize(const WindowPlacement& placement, const QMargins& frame) const;
     // Where the client area goes for this outer rectangle.
@@ -81,6 +97,10 @@ private:
     QRect m_outerRequest;
     QPointer<QScreen> m_centringMonitor;
     bool m_settled = true;
+    // Where the client area was when the window was last hidden, until the program moves it,
+    // and whether it is shown again but not yet on the screen.
+    std::optional<QPoint> m_hiddenAt;
+    bool m_returning = false;
 };
 
 } // namespace Vcl
