@@ -182,8 +182,7 @@ void AccessibilityDesktopTest::scrollBarsAndButtonsWorkFromTheTree()
 
 void AccessibilityDesktopTest::aboutBoxReadsAndClosesFromTheTree()
 {
-    QVERIFY(m_zumpel->clickMenu(AboutItem));
-    const quint64 box = m_session.waitForWindow(kAboutTitle, 10000);
+    const quint64 box = open(AboutItem, kAboutTitle, 10000);
     QVERIFY2(box != 0, "no About box opened");
     const Accessible about = window(kAboutTitle);
     QVERIFY2(!about.isNull(), "the About box never showed on the accessibility bus");
@@ -197,14 +196,12 @@ void AccessibilityDesktopTest::aboutBoxReadsAndClosesFromTheTree()
 
     // Press on OK closes the box as a click does.
     QVERIFY(buttons.at(0).doAction(kPress));
-    QVERIFY2(QTest::qWaitFor([&] { return !m_session.isViewable(box); }, 5000),
-             "Press on OK did not close the About box");
+    QVERIFY2(closed(box), "Press on OK did not close the About box");
 }
 
 void AccessibilityDesktopTest::helpWindowReadsItsSentence()
 {
-    QVERIFY(m_zumpel->clickMenu(HelpItem));
-    const quint64 help = m_session.waitForWindow(kHelpTitle, 10000);
+    const quint64 help = open(HelpItem, kHelpTitle, 10000);
     QVERIFY2(help != 0, "no help window opened");
     const Accessible helpWindow = window(kHelpTitle);
     QVERIFY2(!helpWindow.isNull(), "the help window never showed on the accessibility bus");
@@ -212,8 +209,7 @@ void AccessibilityDesktopTest::helpWindowReadsItsSentence()
     QCOMPARE(names(helpWindow.showingWithRole(QStringLiteral("label"))),
              QStringList{kHelpSentence});
     QVERIFY(m_session.closeViaWindowManager(help));
-    QVERIFY2(QTest::qWaitFor([&] { return !m_session.isViewable(help); }, 5000),
-             "the help window did not close");
+    QVERIFY2(closed(help), "the help window did not close");
 }
 
 // With the bridge on, the program still ends cleanly: Press on «Выход» is the menu command.
