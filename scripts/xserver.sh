@@ -5,20 +5,27 @@
 # also when the shell that started it dies (setpriv --pdeathsig).
 #
 # Sourced:    source scripts/xserver.sh
-#             xserver_start VAR WxHxDEPTH WM [XVFB_OPTION...] — sets VAR to the display (":N")
+#             xserver_start VAR WxHxDEPTH WM [XVFB_OPTION...] — sets VAR to the display (":N"),
+#             and XSERVER_ENV to the other variables a program on it needs (NAME=value)
 #             xserver_stop_all
 # Executed:   scripts/xserver.sh WxHxDEPTH WM [XVFB_OPTION...]
-#             prints "DISPLAY=:N" once the window manager manages the screen, then runs until
-#             it gets SIGTERM, SIGINT or SIGHUP, or the server or window manager ends; the
-#             desktop tests' X11Session starts it this way.
+#             prints "DISPLAY=:N", then the XSERVER_ENV lines, then "ready" once the window
+#             manager manages the screen, then runs until it gets SIGTERM, SIGINT or SIGHUP,
+#             or the server or window manager ends; the desktop tests' X11Session starts it
+#             this way.
 #
 # WM is openbox, mutter (with a private session bus, its GL on Mesa's software renderer),
-# xfwm4 (with a private session bus, no compositor) or none. Xvfb always gets -nolisten tcp
+# xfwm4 (with a private session bus, no compositor), none, or mutter-wayland: a GNOME Wayland
+# session without a screen, mutter as the Wayland compositor on a virtual monitor of
+# WxH with XWayland as its X server, as a desktop launcher of such a session starts programs
+# (WAYLAND_DISPLAY, XDG_SESSION_TYPE=wayland and XDG_CURRENT_DESKTOP=GNOME besides DISPLAY,
+# the server's XAUTHORITY and the session's XDG_RUNTIME_DIR). Xvfb always gets -nolisten tcp
 # -noreset -dpi 96. The logs are kept in a folder under TMPDIR until xserver_stop_all; on
 # failure the log's last lines and one "error: ..." line go to stderr.
 
 XSERVER_PIDS=()
 XSERVER_DIRS=()
+XSERVER_ENV=()
 # Seconds to wait for the server, the session bus and the window manager each.
 XSERVER_TIMEOUT="${XSERVER_TIMEOUT:-20}"
 
@@ -87,34 +94,87 @@ xserver_has_display() { grep -qx '[0-9][0-9]*' "$1" 2>/dev/null; }
 xserver_has_socket() { [[ -S "$1" ]]; }
 xserver_wm_manages()
 {
-    DISPLAY="$1" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'
+    env "${XSERVER_ENV[@]}" DISPLAY="$1" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
+        grep -q 'window id #'
+}
+# Mutter names the X display it gives XWayland in its log, and keeps the server's
+# authorization in a file of its own in the session's runtime folder.
+xserver_mutter_display()
+{
+    sed -n 's/.*Using public X11 display \(:[0-9][0-9]*\).*/\1/p' "$1" | head -n 1
+}
+xserver_has_mutter_display() { [[ -n "$(xserver_mutter_display "$1")" ]]; }
+
+# xserver_need TOOL... — fails with one clear line for the first tool that is missing.
+xserver_need()
+{
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || {
+            echo "error: $tool not installed" >&2
+            return 1
+        }
+    done
+}
+
+# xserver_make_dir — a fresh folder for one desktop's logs, sockets and settings, in xs_dir,
+# and the environment that keeps a session there away from the user's own configuration,
+# cache and settings, in xs_env.
+xserver_make_dir()
+{
+    xs_dir="$(mktemp -d "${TMPDIR:-/tmp}/zumpel-x.XXXXXX")" || return 1
+    XSERVER_DIRS+=("$xs_dir")
+    mkdir -p "$xs_dir/home" "$xs_dir/config" "$xs_dir/cache" "$xs_dir/data" "$xs_dir/runtime" &&
+        chmod 700 "$xs_dir/runtime" || return 1
+    xs_env=(env -u DISPLAY -u WAYLAND_DISPLAY -u SESSION_MANAGER -u XAUTHORITY HOME="$xs_dir/home"
+        XDG_CONFIG_HOME="$xs_dir/config" XDG_CACHE_HOME="$xs_dir/cache" XDG_DATA_HOME="$xs_dir/data"
+        XDG_RUNTIME_DIR="$xs_dir/runtime" GSETTINGS_BACKEND=memory)
+}
+
+# xserver_start_bus — a session bus of our own in xs_dir rather than dbus-run-session, so that
+# stopping it is in our hands; added to xs_env.
+xserver_start_bus()
+{
+    xserver_spawn "$xs_dir/dbus.log" dbus-daemon --session --nofork --nopidfile \
+        --address="unix:path=$xs_dir/bus"
+    if ! xserver_wait "$xserver_pid" "$XSERVER_TIMEOUT" xserver_has_socket "$xs_dir/bus"; then
+        tail -n 5 "$xs_dir/dbus.log" >&2
+        echo "error: dbus-daemon made no bus at $xs_dir/bus; see $xs_dir/dbus.log" >&2
+        return 1
+    fi
+    xs_env+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$xs_dir/bus")
+}
+
+# xserver_await_wm NAME DISPLAY — waits until the window manager started last announces itself
+# on the root window, as it does once it manages the screen.
+xserver_await_wm()
+{
+    if ! xserver_wait "$xserver_pid" "$XSERVER_TIMEOUT" xserver_wm_manages "$2"; then
+        tail -n 5 "$xs_dir/wm.log" >&2
+        echo "error: $1 did not start managing $2; see $xs_dir/wm.log" >&2
+        return 1
+    fi
 }
 
 # xserver_start VAR WxHxDEPTH WM [XVFB_OPTION...]
 xserver_start()
 {
-    local xs_var="$1" xs_screen="$2" xs_wm="$3" xs_dir xs_display
+    local xs_var="$1" xs_screen="$2" xs_wm="$3" xs_dir xs_display xs_env=()
     shift 3
+    XSERVER_ENV=()
     case "$xs_wm" in
-    openbox | mutter | xfwm4 | none) ;;
+    openbox | none) xserver_need Xvfb xprop ${xs_wm/none/} || return 1 ;;
+    mutter | xfwm4) xserver_need Xvfb xprop dbus-daemon "$xs_wm" || return 1 ;;
+    mutter-wayland)
+        xserver_start_wayland "$xs_var" "$xs_screen" "$@"
+        return
+        ;;
     *)
-        echo "error: unknown window manager '$xs_wm' (openbox, mutter, xfwm4 or none)" >&2
+        echo "error: unknown window manager '$xs_wm' (openbox, mutter, xfwm4, mutter-wayland or none)" >&2
         return 1
         ;;
     esac
-    local xs_tools=(Xvfb xprop) xs_tool
-    [[ $xs_wm != none ]] && xs_tools+=("$xs_wm")
-    [[ $xs_wm == mutter || $xs_wm == xfwm4 ]] && xs_tools+=(dbus-daemon)
-    for xs_tool in "${xs_tools[@]}"; do
-        command -v "$xs_tool" >/dev/null || {
-            echo "error: $xs_tool not installed" >&2
-            return 1
-        }
-    done
-    xs_dir="$(mktemp -d "${TMPDIR:-/tmp}/zumpel-x.XXXXXX")" || return 1
-    XSERVER_DIRS+=("$xs_dir")
-    mkdir -p "$xs_dir/home" "$xs_dir/config" "$xs_dir/cache" "$xs_dir/data" "$xs_dir/runtime" &&
-        chmod 700 "$xs_dir/runtime" || return 1
+    xserver_make_dir || return 1
 
     # Xvfb writes the number of the display it took once it accepts connections.
     xserver_spawn "$xs_dir/xvfb.log" Xvfb -displayfd 3 -screen 0 "$xs_screen" -nolisten tcp -noreset \
@@ -125,44 +185,57 @@ xserver_start()
         return 1
     fi
     xs_display=":$(head -n 1 "$xs_dir/display")"
+    xs_env+=(DISPLAY="$xs_display")
 
+    case "$xs_wm" in
+    openbox)
+        xserver_openbox_config >"$xs_dir/openbox-rc.xml"
+        xserver_spawn "$xs_dir/wm.log" "${xs_env[@]}" openbox --sm-disable \
+            --config-file "$xs_dir/openbox-rc.xml"
+        ;;
+    mutter)
+        xserver_start_bus || return 1
+        xserver_spawn "$xs_dir/wm.log" "${xs_env[@]}" mutter --x11 --replace --sm-disable
+        ;;
+    xfwm4)
+        xserver_start_bus || return 1
+        xserver_spawn "$xs_dir/wm.log" "${xs_env[@]}" xfwm4 --compositor=off --sm-client-disable
+        ;;
+    esac
     if [[ $xs_wm != none ]]; then
-        # The window manager away from the user's own configuration, cache and settings.
-        local xs_env=(env -u WAYLAND_DISPLAY -u SESSION_MANAGER DISPLAY="$xs_display" HOME="$xs_dir/home"
-            XDG_CONFIG_HOME="$xs_dir/config" XDG_CACHE_HOME="$xs_dir/cache" XDG_DATA_HOME="$xs_dir/data"
-            XDG_RUNTIME_DIR="$xs_dir/runtime" GSETTINGS_BACKEND=memory)
-        if [[ $xs_wm == mutter || $xs_wm == xfwm4 ]]; then
-            # A bus of our own rather than dbus-run-session, so that stopping it is in our
-            # hands.
-            xserver_spawn "$xs_dir/dbus.log" dbus-daemon --session --nofork --nopidfile \
-                --address="unix:path=$xs_dir/bus"
-            if ! xserver_wait "$xserver_pid" "$XSERVER_TIMEOUT" xserver_has_socket "$xs_dir/bus"; then
-                tail -n 5 "$xs_dir/dbus.log" >&2
-                echo "error: dbus-daemon made no bus at $xs_dir/bus; see $xs_dir/dbus.log" >&2
-                return 1
-            fi
-            xs_env+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$xs_dir/bus")
-        fi
-        case "$xs_wm" in
-        openbox)
-            xserver_openbox_config >"$xs_dir/openbox-rc.xml"
-            xserver_spawn "$xs_dir/wm.log" "${xs_env[@]}" openbox --sm-disable \
-                --config-file "$xs_dir/openbox-rc.xml"
-            ;;
-        mutter)
-            xserver_spawn "$xs_dir/wm.log" "${xs_env[@]}" mutter --x11 --replace --sm-disable
-            ;;
-        xfwm4)
-            xserver_spawn "$xs_dir/wm.log" "${xs_env[@]}" xfwm4 --compositor=off --sm-client-disable
-            ;;
-        esac
-        # A window manager announces itself on the root window once it manages the screen.
-        if ! xserver_wait "$xserver_pid" "$XSERVER_TIMEOUT" xserver_wm_manages "$xs_display"; then
-            tail -n 5 "$xs_dir/wm.log" >&2
-            echo "error: $xs_wm did not start managing $xs_display; see $xs_dir/wm.log" >&2
-            return 1
-        fi
+        xserver_await_wm "$xs_wm" "$xs_display" || return 1
     fi
+    printf -v "$xs_var" '%s' "$xs_display"
+}
+
+# xserver_start_wayland VAR WxHxDEPTH — the GNOME Wayland session: mutter on a virtual monitor
+# of WxH, drawing with Mesa's software renderer, and XWayland, which mutter starts on the
+# first free display and manages as the X window manager.
+xserver_start_wayland()
+{
+    local xs_var="$1" xs_size="${2%x*}" xs_dir xs_env=() xs_display
+    shift 2
+    if (($# > 0)); then
+        echo "error: mutter-wayland has no X server options to take ($*)" >&2
+        return 1
+    fi
+    xserver_need mutter Xwayland xprop dbus-daemon || return 1
+    xserver_make_dir || return 1
+    xserver_start_bus || return 1
+    xserver_spawn "$xs_dir/wm.log" "${xs_env[@]}" mutter --wayland --headless \
+        --virtual-monitor "$xs_size" --wayland-display=wayland-zumpel --sm-disable
+    if ! xserver_wait "$xserver_pid" "$XSERVER_TIMEOUT" xserver_has_mutter_display "$xs_dir/wm.log"; then
+        tail -n 5 "$xs_dir/wm.log" >&2
+        echo "error: mutter started no Wayland session with XWayland; see $xs_dir/wm.log" >&2
+        return 1
+    fi
+    xs_display="$(xserver_mutter_display "$xs_dir/wm.log")"
+    local xs_auth
+    xs_auth="$(find "$xs_dir/runtime" -maxdepth 1 -name '.mutter-Xwaylandauth.*' | head -n 1)"
+    XSERVER_ENV=(WAYLAND_DISPLAY=wayland-zumpel XDG_RUNTIME_DIR="$xs_dir/runtime"
+        XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME)
+    [[ -n $xs_auth ]] && XSERVER_ENV+=(XAUTHORITY="$xs_auth")
+    xserver_await_wm mutter "$xs_display" || return 1
     printf -v "$xs_var" '%s' "$xs_display"
 }
 
@@ -181,19 +254,22 @@ xserver_stop_all()
     done
     XSERVER_PIDS=()
     XSERVER_DIRS=()
+    XSERVER_ENV=()
 }
 
 # Executed rather than sourced: one desktop, kept until told to end.
 if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
     set -uo pipefail
     if (($# < 2)); then
-        echo "usage: $0 WxHxDEPTH openbox|mutter|xfwm4|none [XVFB_OPTION...]" >&2
+        echo "usage: $0 WxHxDEPTH openbox|mutter|xfwm4|mutter-wayland|none [XVFB_OPTION...]" >&2
         exit 2
     fi
     trap 'xserver_stop_all; exit 0' TERM INT HUP
     trap xserver_stop_all EXIT
     xserver_start display "$@" || exit 1
     echo "DISPLAY=$display"
+    ((${#XSERVER_ENV[@]})) && printf '%s\n' "${XSERVER_ENV[@]}"
+    echo ready
     # Until a signal comes (its trap ends the script), or the server or the window manager
     # ends on its own.
     wait -n

@@ -7,6 +7,7 @@
 #include "platform/EventDispatch.h"
 #include "platform/FormWindow.h"
 #include "platform/QuitSignals.h"
+#include "platform/WindowSystemChoice.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -148,6 +149,7 @@ int RunProgram(int& argc, char** argv, const ProgramIdentity& identity,
     // paint over a part it sent last, and a busy server would stop the ticks.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    preferX11WhereAvailable(commandLine.namesPlatform());
     QApplication qtApplication(commandLine.qtArgc(), commandLine.qtArgv());
     if (!identity.applicationName.isEmpty())
         QCoreApplication::setApplicationName(identity.applicationName);

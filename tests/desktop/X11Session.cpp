@@ -69,6 +69,19 @@ QString windowArg(quint64 window)
     return QString::number(window);
 }
 
+// A number that xwininfo prints as "label: N".
+std::optional<int> xwininfoField(const QByteArray& out, const char* label)
+{
+    const QRegularExpression re(QStringLiteral(R"(^\s*%1:\s*(-?\d+)\s*$)")
+                                    .arg(QRegularExpression::escape(QLatin1String(label))),
+                                QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = re.match(QString::fromUtf8(out));
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    return match.captured(1).toInt();
+}
+
 QString lastLines(const QByteArray& text, int count = 5)
 {
     QStringList lines = QString::fromLocal8Bit(text).trimmed().split(u'\n');
@@ -81,14 +94,14 @@ QString lastLines(const QByteArray& text, int count = 5)
 X11Session::WindowManager X11Session::windowManagerFromEnvironment()
 {
     const QString wanted = qEnvironmentVariable("ZUMPEL_TEST_WM").trimmed().toLower();
-    for (const WindowManager candidate :
-         {WindowManager::Openbox, WindowManager::Mutter, WindowManager::Xfwm4}) {
+    for (const WindowManager candidate : {WindowManager::Openbox, WindowManager::Mutter,
+                                          WindowManager::Xfwm4, WindowManager::MutterWayland}) {
         if (wanted == name(candidate)) {
             return candidate;
         }
     }
     if (!wanted.isEmpty()) {
-        qWarning("ZUMPEL_TEST_WM=%s is not openbox, mutter or xfwm4; using openbox",
+        qWarning("ZUMPEL_TEST_WM=%s is not openbox, mutter, xfwm4 or mutter-wayland; using openbox",
                  qPrintable(wanted));
     }
     return WindowManager::Openbox;
@@ -101,6 +114,8 @@ QString X11Session::name(WindowManager windowManager)
         return QStringLiteral("mutter");
     case WindowManager::Xfwm4:
         return QStringLiteral("xfwm4");
+    case WindowManager::MutterWayland:
+        return QStringLiteral("mutter-wayland");
     case WindowManager::Openbox:
         break;
     }
@@ -140,21 +155,28 @@ bool X11Session::start(int timeoutMs)
         stop();
         return false;
     }
+    // DISPLAY=:N, then NAME=value for each variable the session adds, then "ready".
     QByteArray out;
     pollUntil(int(deadline.remainingTime()), [&] {
         out += m_desktop->readAllStandardOutput();
-        return out.contains('\n') || m_desktop->state() == QProcess::NotRunning;
+        return out.contains("ready\n") || m_desktop->state() == QProcess::NotRunning;
     });
-    // DISPLAY=:N
-    const QByteArray line = out.left(out.indexOf('\n')).trimmed();
-    if (!line.startsWith("DISPLAY=:") || m_desktop->state() != QProcess::Running) {
+    m_sessionEnvironment.clear();
+    const QList<QByteArray> lines = out.trimmed().split('\n');
+    if (!out.contains("ready\n") || !lines.first().startsWith("DISPLAY=:") ||
+        m_desktop->state() != QProcess::Running) {
         m_error = QStringLiteral("no X desktop with %1 from %2:\n%3")
                       .arg(name(m_windowManagerKind), script,
                            lastLines(m_desktop->readAllStandardError()));
         stop();
         return false;
     }
-    m_display = QString::fromLatin1(line.mid(line.indexOf('=') + 1));
+    for (const QByteArray& line : lines.mid(1, lines.size() - 2)) {
+        const qsizetype equals = line.indexOf('=');
+        m_sessionEnvironment.insert(QString::fromLocal8Bit(line.left(equals)),
+                                    QString::fromLocal8Bit(line.mid(equals + 1)));
+    }
+    m_display = QString::fromLatin1(lines.first().mid(lines.first().indexOf('=') + 1));
     return true;
 }
 
@@ -191,8 +213,14 @@ QProcessEnvironment X11Session::environment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), m_display);
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (const char* name : {"WAYLAND_DISPLAY", "XAUTHORITY", "XDG_SESSION_TYPE",
+                             "XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORM"}) {
+        env.remove(QString::fromLatin1(name));
+    }
+    env.insert(m_sessionEnvironment);
+    if (!isWayland()) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
     // Pixel checks need a scale of exactly 1.
     for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
                              "QT_AUTO_SCREEN_SCALE_FACTOR"}) {
@@ -303,16 +331,7 @@ std::optional<X11Session::WindowGeometry> X11Session::windowGeometry(quint64 win
         return std::nullopt;
     }
 
-    auto field = [&info](const char* label) -> std::optional<int> {
-        const QRegularExpression re(QStringLiteral(R"(^\s*%1:\s*(-?\d+)\s*$)")
-                                        .arg(QRegularExpression::escape(QLatin1String(label))),
-                                    QRegularExpression::MultilineOption);
-        const QRegularExpressionMatch match = re.match(QString::fromUtf8(info.out));
-        if (!match.hasMatch()) {
-            return std::nullopt;
-        }
-        return match.captured(1).toInt();
-    };
+    auto field = [&info](const char* label) { return xwininfoField(info.out, label); };
     const auto x = field("Absolute upper-left X"), y = field("Absolute upper-left Y");
     const auto width = field("Width"), height = field("Height");
 
@@ -379,6 +398,9 @@ bool X11Session::isIconic(quint64 window) const
 // [SECTION] Screenshots
 QImage X11Session::screenshot(const QRect& area) const
 {
+    if (isWayland()) {
+        return composedScreenshot();
+    }
     QStringList args{QStringLiteral("-window"), QStringLiteral("root")};
     if (!area.isNull()) {
         args += {QStringLiteral("-crop"), QStringLiteral("%1x%2+%3+%4")
@@ -403,6 +425,53 @@ QImage X11Session::screenshot(const QRect& area) const
     QImage screen(X11Session::kScreenSize, QImage::Format_RGB32);
     screen.fill(Qt::black);
     QPainter(&screen).drawImage(onScreen.topLeft(), image);
+    return screen;
+}
+
+QImage X11Session::composedScreenshot() const
+{
+    // XWayland has no screen of its own to grab: the compositor puts the windows together, out
+    // of the X server's reach. So they are put together here the same way: each window the
+    // window manager stacks, bottom to top, grabbed whole from its frame window and cut to the
+    // frame it shows, over black.
+    const CommandResult stacking =
+        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-notype"),
+                                      QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    if (!stacking.ok) {
+        qWarning("screenshot failed: %s", stacking.err.constData());
+        return {};
+    }
+    QImage screen(X11Session::kScreenSize, QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    QPainter painter(&screen);
+    static const QRegularExpression windowId(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (const QRegularExpressionMatch& id :
+         windowId.globalMatch(QString::fromLatin1(stacking.out))) {
+        const quint64 window = id.captured().toULongLong(nullptr, 16);
+        const std::optional<WindowGeometry> geometry = windowGeometry(window);
+        const CommandResult tree =
+            run(QStringLiteral("xwininfo"),
+                {QStringLiteral("-children"), QStringLiteral("-id"), windowArg(window)});
+        const QRegularExpressionMatch parent =
+            QRegularExpression(QStringLiteral(R"(Parent window id: (0x[0-9a-fA-F]+))"))
+                .match(QString::fromLatin1(tree.out));
+        if (!geometry || !parent.hasMatch() || !isViewable(window)) {
+            continue; // gone or hidden since the list was read
+        }
+        const quint64 frame = parent.captured(1).toULongLong(nullptr, 16);
+        const CommandResult info =
+            run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowArg(frame)});
+        const CommandResult grab =
+            run(QStringLiteral("import"),
+                {QStringLiteral("-window"), windowArg(frame), QStringLiteral("png:-")}, 15000);
+        const auto x = xwininfoField(info.out, "Absolute upper-left X");
+        const auto y = xwininfoField(info.out, "Absolute upper-left Y");
+        if (!grab.ok || !x || !y) {
+            continue;
+        }
+        painter.setClipRect(geometry->outer());
+        painter.drawImage(QPoint(*x, *y), QImage::fromData(grab.out, "PNG"));
+    }
     return screen;
 }
 

@@ -15,7 +15,8 @@
 #include <optional>
 
 // A private X desktop for one test binary: Xvfb plus a window manager (openbox unless
-// ZUMPEL_TEST_WM says mutter or xfwm4), so windows get real frames, focus and WM_DELETE_WINDOW.
+// ZUMPEL_TEST_WM says mutter or xfwm4), so windows get real frames, focus and WM_DELETE_WINDOW;
+// or a GNOME Wayland session without a screen (mutter-wayland), whose X server is XWayland.
 // scripts/xserver.sh starts and stops them, as it does for the scripts. Input and inspection go
 // through the ordinary X tools (xdotool, xprop, xwininfo, wmctrl, ImageMagick's import). Every wait
 // is bounded and polls for its condition. The desktop is stopped by the destructor, and on abnormal
@@ -28,6 +29,9 @@ public:
         Openbox,
         Mutter, // with a private session bus, as GNOME's window manager wants one
         Xfwm4,
+        // Mutter as a Wayland compositor, with XWayland as the X server and mutter as its
+        // window manager.
+        MutterWayland,
     };
 
     struct CommandResult
@@ -48,8 +52,9 @@ public:
     // The size of the screen the X server is started with.
     static constexpr QSize kScreenSize{1280, 1024};
 
-    // The window manager named by ZUMPEL_TEST_WM ("openbox", "mutter", "xfwm4"); openbox when
-    // it is unset. An unknown name is openbox too, with a warning.
+    // The window manager named by ZUMPEL_TEST_WM ("openbox", "mutter", "xfwm4",
+    // "mutter-wayland"); openbox when it is unset. An unknown name is openbox too, with a
+    // warning.
     static WindowManager windowManagerFromEnvironment();
     static QString name(WindowManager windowManager);
 
@@ -65,7 +70,11 @@ public:
 
     QString display() const { return m_display; }
     WindowManager windowManager() const { return m_windowManagerKind; }
-    // The environment for programs shown on this display (Qt forced onto xcb).
+    // Whether the desktop is a Wayland session, with XWayland as this display.
+    bool isWayland() const { return m_windowManagerKind == WindowManager::MutterWayland; }
+    // The environment for programs shown on this display: on an X desktop with Qt forced onto
+    // xcb; in a Wayland session as its launcher gives it, WAYLAND_DISPLAY too, and the
+    // platform left to the program.
     QProcessEnvironment environment() const;
 
     // Runs a command on this display and waits for it.
@@ -116,6 +125,8 @@ private:
     // The names in a window property that lists atoms, without their common prefix; empty when
     // the property cannot be read.
     QStringList atomList(quint64 window, const QString& property, const QString& prefix) const;
+    // The screen of a Wayland session, put together from its windows.
+    QImage composedScreenshot() const;
     std::unique_ptr<QProcess> makeProcess(const QProcessEnvironment& env) const;
     QProcessEnvironment toolEnvironment() const;
     void stopProcess(std::unique_ptr<QProcess>& process);
@@ -123,6 +134,7 @@ private:
     WindowManager m_windowManagerKind;
     QTemporaryDir m_dir;
     QString m_display;
+    QProcessEnvironment m_sessionEnvironment; // what the session adds to DISPLAY
     QString m_error;
     std::unique_ptr<QProcess> m_desktop; // scripts/xserver.sh, for as long as the desktop runs
 };

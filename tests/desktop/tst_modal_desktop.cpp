@@ -131,6 +131,7 @@ void ModalDesktopTest::helpWindowCanBeMinimisedAndMaximised()
         break;
     }
     case WindowManager::Mutter:
+    case WindowManager::MutterWayland:
         // Mutter minimises it and gives the focus to the main window; Qt hands the focus of
         // a window that a modal one blocks on to the modal window, and mutter shows that
         // again. So it comes back at once, and whether it is caught minimised in between is

@@ -37,6 +37,7 @@ CommandLine::CommandLine(int argc, char** argv)
             break;
         }
         if (isKeptQtOption(argument) && i + 1 < argc) {
+            m_namesPlatform = m_namesPlatform || isOneOf(argument, {"-platform", "--platform"});
             m_qtArgv.push_back(argv[i]);
             m_qtArgv.push_back(argv[++i]);
         }

@@ -25,6 +25,8 @@ public:
     CommandLine(int argc, char** argv);
 
     Request request() const { return m_request; }
+    // Whether -platform names the window system to use.
+    bool namesPlatform() const { return m_namesPlatform; }
     // The program's name followed by the options kept for Qt; argc and argv for
     // QApplication, which keeps them for its lifetime.
     int& qtArgc() { return m_qtArgc; }
@@ -36,6 +38,7 @@ public:
 
 private:
     Request m_request = Request::Run;
+    bool m_namesPlatform = false;
     std::vector<char*> m_qtArgv;
     int m_qtArgc = 0;
 };
