@@ -3,6 +3,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <utility>
+
 using namespace Zumpel;
 
 void DesktopTest::initTestCase()
@@ -51,4 +53,20 @@ quint64 DesktopTest::open(MenuItem item, const QString& title, int timeoutMs) co
 bool DesktopTest::closed(quint64 window) const
 {
     return QTest::qWaitFor([&] { return !m_session.isViewable(window); }, 5000);
+}
+
+QRect DesktopTest::settledFrame(quint64 window, const QRect& expected) const
+{
+    // A window settles its frame right after it is mapped: wait for the expected frame, or
+    // without one for two equal answers in a row. On a timeout the last answer is returned.
+    QRect previous, current;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            const auto geometry = m_session.windowGeometry(window);
+            previous = std::exchange(current, geometry ? geometry->outer() : QRect());
+            return current.isValid() &&
+                   (expected.isNull() ? current == previous : current == expected);
+        },
+        5000));
+    return current;
 }

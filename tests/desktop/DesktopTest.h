@@ -40,6 +40,9 @@ protected:
     quint64 open(Zumpel::MenuItem item, const QString& title, int timeoutMs = 5000) const;
     // Whether the window is hidden within five seconds.
     bool closed(quint64 window) const;
+    // The window's outer frame once it has stood still for a moment: `expected` as soon as it
+    // shows, or without one the same answer twice in a row; after five seconds the last answer.
+    QRect settledFrame(quint64 window, const QRect& expected = {}) const;
 
     X11Session m_session;
     Zumpel::Installation m_installation;

@@ -149,7 +149,8 @@ bool X11Session::start(int timeoutMs)
     const QString screen = QStringLiteral("%1x%2x24")
                                .arg(X11Session::kScreenSize.width())
                                .arg(X11Session::kScreenSize.height());
-    if (!startGuarded(*m_desktop, script, {screen, name(m_windowManagerKind)},
+    if (!startGuarded(*m_desktop, script,
+                      QStringList{screen, name(m_windowManagerKind)} + m_serverArguments,
                       int(deadline.remainingTime()))) {
         m_error = QStringLiteral("cannot start %1: %2").arg(script, m_desktop->errorString());
         stop();
@@ -419,12 +420,13 @@ QImage X11Session::screenshot(const QRect& area) const
     if (area.isNull() || image.isNull()) {
         return image;
     }
-    // Back into screen coordinates. The screen's size is the root window's; the grab of an
-    // area reaching past it is cut at its edge.
-    const QRect onScreen = area.intersected(QRect(QPoint(0, 0), X11Session::kScreenSize));
-    QImage screen(X11Session::kScreenSize, QImage::Format_RGB32);
+    // Back into screen coordinates. The grab of an area reaching past the root window is cut at
+    // its edge; a root wider or taller than kScreenSize (see setServerArguments) widens the image.
+    const QPoint corner(std::max(0, area.x()), std::max(0, area.y()));
+    QImage screen(X11Session::kScreenSize.expandedTo(QSize(corner.x(), corner.y()) + image.size()),
+                  QImage::Format_RGB32);
     screen.fill(Qt::black);
-    QPainter(&screen).drawImage(onScreen.topLeft(), image);
+    QPainter(&screen).drawImage(corner, image);
     return screen;
 }
 

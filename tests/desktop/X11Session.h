@@ -63,6 +63,9 @@ public:
     X11Session(const X11Session&) = delete;
     X11Session& operator=(const X11Session&) = delete;
 
+    // Further Xvfb options, given after those every desktop is started with (so a later
+    // "-screen 0 WxHxDEPTH" overrides the screen's size); takes effect at the next start().
+    void setServerArguments(const QStringList& arguments) { m_serverArguments = arguments; }
     // Starts the X server and the window manager; on failure see errorString().
     bool start(int timeoutMs = 20000);
     void stop();
@@ -132,6 +135,7 @@ private:
     void stopProcess(std::unique_ptr<QProcess>& process);
 
     WindowManager m_windowManagerKind;
+    QStringList m_serverArguments;
     QTemporaryDir m_dir;
     QString m_display;
     QProcessEnvironment m_sessionEnvironment; // what the session adds to DISPLAY

@@ -1,5 +1,5 @@
 // Index of this file:
-//   [SECTION] Helpers: layout constants, installed files, pixels
+//   [SECTION] Helpers: layout constants, installed files, pixels, centring
 //   [SECTION] Menu bar items in a screenshot
 //   [SECTION] Installation
 //   [SECTION] Scene: one look at the window
@@ -20,7 +20,7 @@
 
 namespace Zumpel {
 
-// [SECTION] Helpers: layout constants, installed files, pixels
+// [SECTION] Helpers: layout constants, installed files, pixels, centring
 namespace {
 
 // A point well inside the field of the window at its first showing, away from the ball in its
@@ -67,6 +67,13 @@ bool anyPixelOtherThan(const QImage& image, const QRect& area, QColor color)
 }
 
 } // namespace
+
+QRect centredFrame(const QRect& area, QSize outer)
+{
+    return QRect(area.topLeft() + QPoint((area.width() - outer.width()) / 2,
+                                         (area.height() - outer.height()) / 2),
+                 outer);
+}
 
 // [SECTION] Menu bar items in a screenshot
 QList<QPair<int, int>> findMenuItems(const QImage& image, const QRect& bar, int wordGap)

@@ -27,6 +27,9 @@ constexpr QRect kMainFrame(153, 67, 554, 441);
 constexpr QRect kHelpFrame(268, 173, 235, 158);
 // The About box's client size; it is centred on the screen with its frame.
 constexpr QSize kAboutClientSize(298, 213);
+// A frame of size `outer` centred on `area` (a screen or a monitor) as the About box is at its
+// first showing: the spare width and height halved as integers.
+QRect centredFrame(const QRect& area, QSize outer);
 
 // Controls in content coordinates, counted from the top-left of the client area below the menu
 // bar, as the window description places them in the window of designed size.

@@ -31,27 +31,7 @@ private slots:
     void keysAndCloseBox();
     void mainWindowWaitsWhileBallGoesOn_data();
     void mainWindowWaitsWhileBallGoesOn();
-
-private:
-    // The dialog's outer frame once it has stood still for a moment.
-    QRect settledFrame(quint64 window, const QRect& expected = {}) const;
 };
-
-QRect DialogsDesktopTest::settledFrame(quint64 window, const QRect& expected) const
-{
-    // A window settles its frame right after it is mapped: wait for the expected frame, or
-    // without one for two equal answers in a row. On a timeout the last answer is returned.
-    QRect previous, current;
-    static_cast<void>(QTest::qWaitFor(
-        [&] {
-            const auto geometry = m_session.windowGeometry(window);
-            previous = std::exchange(current, geometry ? geometry->outer() : QRect());
-            return current.isValid() &&
-                   (expected.isNull() ? current == previous : current == expected);
-        },
-        5000));
-    return current;
-}
 
 void DialogsDesktopTest::dialogsOpenInPlaceAndKeepTheirPlace_data()
 {
@@ -79,11 +59,10 @@ void DialogsDesktopTest::dialogsOpenInPlaceAndKeepTheirPlace()
         const auto geometry = m_session.windowGeometry(dialog);
         QVERIFY(geometry);
         QCOMPARE(geometry->client.size(), kAboutClientSize);
-        const QSize outer = geometry->outer().size();
-        const QPoint centred((kScreenSize.width() - outer.width()) / 2,
-                             (kScreenSize.height() - outer.height()) / 2);
-        frame = settledFrame(dialog, QRect(centred, outer));
-        QCOMPARE(frame, QRect(centred, outer));
+        const QRect centred =
+            centredFrame(QRect(QPoint(0, 0), kScreenSize), geometry->outer().size());
+        frame = settledFrame(dialog, centred);
+        QCOMPARE(frame, centred);
     } else {
         frame = settledFrame(dialog, kHelpFrame);
         QCOMPARE(frame, kHelpFrame);
