@@ -16,10 +16,11 @@
 #
 # WM is openbox, mutter (with a private session bus, its GL on Mesa's software renderer),
 # xfwm4 (with a private session bus, no compositor), none, or mutter-wayland: a GNOME Wayland
-# session without a screen, mutter as the Wayland compositor on a virtual monitor of
-# WxH with XWayland as its X server, as a desktop launcher of such a session starts programs
-# (WAYLAND_DISPLAY, XDG_SESSION_TYPE=wayland and XDG_CURRENT_DESKTOP=GNOME besides DISPLAY,
-# the server's XAUTHORITY and the session's XDG_RUNTIME_DIR). Xvfb always gets -nolisten tcp
+# session without a screen: mutter as the Wayland compositor on a virtual monitor of WxH
+# (the options are further monitors' WxH) with XWayland as its X server, and programs started
+# as a desktop launcher of such a session starts them (WAYLAND_DISPLAY, XDG_SESSION_TYPE=wayland
+# and XDG_CURRENT_DESKTOP=GNOME besides DISPLAY, the server's XAUTHORITY and the session's
+# XDG_RUNTIME_DIR). Xvfb always gets -nolisten tcp
 # -noreset -dpi 96. The logs are kept in a folder under TMPDIR until xserver_stop_all; on
 # failure the log's last lines and one "error: ..." line go to stderr.
 
@@ -208,22 +209,26 @@ xserver_start()
     printf -v "$xs_var" '%s' "$xs_display"
 }
 
-# xserver_start_wayland VAR WxHxDEPTH — the GNOME Wayland session: mutter on a virtual monitor
-# of WxH, drawing with Mesa's software renderer, and XWayland, which mutter starts on the
-# first free display and manages as the X window manager.
+# xserver_start_wayland VAR WxHxDEPTH [WxH...] — the GNOME Wayland session: mutter on a virtual
+# monitor of WxH (and one more for each further WxH, side by side, left to right), drawing
+# with Mesa's software renderer, and XWayland, which mutter starts on the first free display
+# and manages as the X window manager.
 xserver_start_wayland()
 {
-    local xs_var="$1" xs_size="${2%x*}" xs_dir xs_env=() xs_display
+    local xs_var="$1" xs_dir xs_env=() xs_display xs_monitors=(--virtual-monitor "${2%x*}") xs_size
     shift 2
-    if (($# > 0)); then
-        echo "error: mutter-wayland has no X server options to take ($*)" >&2
-        return 1
-    fi
+    for xs_size in "$@"; do
+        if [[ ! $xs_size =~ ^[0-9]+x[0-9]+$ ]]; then
+            echo "error: mutter-wayland takes further monitors as WxH, not '$xs_size'" >&2
+            return 1
+        fi
+        xs_monitors+=(--virtual-monitor "$xs_size")
+    done
     xserver_need mutter Xwayland xprop dbus-daemon || return 1
     xserver_make_dir || return 1
     xserver_start_bus || return 1
-    xserver_spawn "$xs_dir/wm.log" "${xs_env[@]}" mutter --wayland --headless \
-        --virtual-monitor "$xs_size" --wayland-display=wayland-zumpel --sm-disable
+    xserver_spawn "$xs_dir/wm.log" "${xs_env[@]}" mutter --wayland --headless "${xs_monitors[@]}" \
+        --wayland-display=wayland-zumpel --sm-disable
     if ! xserver_wait "$xserver_pid" "$XSERVER_TIMEOUT" xserver_has_mutter_display "$xs_dir/wm.log"; then
         tail -n 5 "$xs_dir/wm.log" >&2
         echo "error: mutter started no Wayland session with XWayland; see $xs_dir/wm.log" >&2

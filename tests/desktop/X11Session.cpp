@@ -443,7 +443,11 @@ QImage X11Session::composedScreenshot() const
         qWarning("screenshot failed: %s", stacking.err.constData());
         return {};
     }
-    QImage screen(X11Session::kScreenSize, QImage::Format_RGB32);
+    const CommandResult root = run(QStringLiteral("xwininfo"), {QStringLiteral("-root")});
+    const auto width = xwininfoField(root.out, "Width");
+    const auto height = xwininfoField(root.out, "Height");
+    QImage screen(X11Session::kScreenSize.expandedTo(QSize(width.value_or(0), height.value_or(0))),
+                  QImage::Format_RGB32);
     screen.fill(Qt::black);
     QPainter painter(&screen);
     static const QRegularExpression windowId(QStringLiteral("0x[0-9a-fA-F]+"));

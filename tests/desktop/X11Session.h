@@ -64,7 +64,8 @@ public:
     X11Session& operator=(const X11Session&) = delete;
 
     // Further Xvfb options, given after those every desktop is started with (so a later
-    // "-screen 0 WxHxDEPTH" overrides the screen's size); takes effect at the next start().
+    // "-screen 0 WxHxDEPTH" overrides the screen's size); in the Wayland session, the sizes
+    // (WxH) of further monitors right of the first. Takes effect at the next start().
     void setServerArguments(const QStringList& arguments) { m_serverArguments = arguments; }
     // Starts the X server and the window manager; on failure see errorString().
     bool start(int timeoutMs = 20000);

@@ -10,7 +10,8 @@
 // RandR answers with both; mutter counts RandR outputs, and Xvfb has one, so it sees one wide
 // monitor; xfwm4 takes GTK's monitors, which leave out a monitor without an output, so it knows
 // only the first (see aboutBoxCentresOnTheMainWindowsMonitor). Each of them places a window
-// where the program asks.
+// where the program asks. In the GNOME Wayland session the monitors are the compositor's own,
+// two virtual monitors side by side, and XWayland shows each as a RandR output.
 
 #include "DesktopTest.h"
 
@@ -48,6 +49,12 @@ class MonitorsDesktopTest : public DesktopTest
 public:
     MonitorsDesktopTest() : DesktopTest(Launch::EachTest)
     {
+        if (m_session.isWayland()) {
+            // The compositor's second virtual monitor, right of the first.
+            m_session.setServerArguments(
+                {QStringLiteral("%1x%2").arg(kSecondMonitor.width()).arg(kSecondMonitor.height())});
+            return;
+        }
         const QSize wide(kSecondMonitor.right() + 1, kScreenSize.height());
         m_session.setServerArguments(
             {QStringLiteral("-screen"), QStringLiteral("0"),
@@ -62,7 +69,8 @@ private slots:
 
 private:
     void desktopReady() override;
-    // Drags the window by the middle of its title bar, as the player does.
+    // Drags the window by the middle of its title bar, as the player does (in the Wayland
+    // session, moves it by a request).
     bool dragTitleBar(quint64 window, QPoint by) const;
 };
 
@@ -70,13 +78,17 @@ void MonitorsDesktopTest::desktopReady()
 {
     // The first monitor takes the output, and with it the place of the monitor RandR had made
     // for it; the second has none. Done before the program starts, so Qt finds both at once.
-    const QList<QStringList> steps{
-        {QStringLiteral("--setmonitor"), QStringLiteral("first"), monitorGeometry(kFirstMonitor),
-         kOutput},
-        {QStringLiteral("--setmonitor"), QStringLiteral("second"), monitorGeometry(kSecondMonitor),
-         QStringLiteral("none")},
-        {QStringLiteral("--output"), kOutput, QStringLiteral("--primary")},
-    };
+    // In the Wayland session XWayland has an output for each of the compositor's monitors.
+    const QList<QStringList> steps =
+        m_session.isWayland()
+            ? QList<QStringList>()
+            : QList<QStringList>{
+                  {QStringLiteral("--setmonitor"), QStringLiteral("first"),
+                   monitorGeometry(kFirstMonitor), kOutput},
+                  {QStringLiteral("--setmonitor"), QStringLiteral("second"),
+                   monitorGeometry(kSecondMonitor), QStringLiteral("none")},
+                  {QStringLiteral("--output"), kOutput, QStringLiteral("--primary")},
+              };
     for (const QStringList& args : steps) {
         const auto result = m_session.run(QStringLiteral("xrandr"), args);
         QVERIFY2(result.ok, qPrintable("xrandr " + args.join(u' ') + ": " +
@@ -95,6 +107,17 @@ bool MonitorsDesktopTest::dragTitleBar(quint64 window, QPoint by) const
     const auto geometry = m_session.windowGeometry(window);
     if (!geometry) {
         return false;
+    }
+    if (m_session.isWayland()) {
+        // The compositor takes the pointer from its own seat, which a headless session lacks,
+        // and the X server's test input reaches X clients only, not the frames it draws: the
+        // window is moved by a request instead, as a window list or a script moves it.
+        const QPoint to = geometry->client.topLeft() + by;
+        return m_session
+            .run(QStringLiteral("xdotool"),
+                 {QStringLiteral("windowmove"), QStringLiteral("--sync"), QString::number(window),
+                  QString::number(to.x()), QString::number(to.y())})
+            .ok;
     }
     const QPoint from(geometry->client.center().x(),
                       geometry->client.top() - geometry->frame.top() / 2);
