@@ -20,7 +20,8 @@
 # (the options are further monitors' WxH) with XWayland as its X server, and programs started
 # as a desktop launcher of such a session starts them (WAYLAND_DISPLAY, XDG_SESSION_TYPE=wayland
 # and XDG_CURRENT_DESKTOP=GNOME besides DISPLAY, the server's XAUTHORITY and the session's
-# XDG_RUNTIME_DIR). Xvfb always gets -nolisten tcp
+# XDG_RUNTIME_DIR); or kwin-wayland, the same with KDE's KWin as the compositor on a virtual
+# screen of WxH (XDG_CURRENT_DESKTOP=KDE). Xvfb always gets -nolisten tcp
 # -noreset -dpi 96. The logs are kept in a folder under TMPDIR until xserver_stop_all; on
 # failure the log's last lines and one "error: ..." line go to stderr.
 
@@ -170,8 +171,13 @@ xserver_start()
         xserver_start_wayland "$xs_var" "$xs_screen" "$@"
         return
         ;;
+    kwin-wayland)
+        xserver_start_kwin "$xs_var" "$xs_screen" "$@"
+        return
+        ;;
     *)
-        echo "error: unknown window manager '$xs_wm' (openbox, mutter, xfwm4, mutter-wayland or none)" >&2
+        echo "error: unknown window manager '$xs_wm' (openbox, mutter, xfwm4, mutter-wayland," \
+            "kwin-wayland or none)" >&2
         return 1
         ;;
     esac
@@ -244,6 +250,51 @@ xserver_start_wayland()
     printf -v "$xs_var" '%s' "$xs_display"
 }
 
+# The X display of the XWayland that the process PID started, from its command line.
+xserver_child_xwayland()
+{
+    local stat args
+    for stat in /proc/[0-9]*/stat; do
+        [[ "$(cut -d ' ' -f 4 "$stat" 2>/dev/null)" == "$1" ]] || continue
+        args="$(tr '\0' ' ' <"${stat%/stat}/cmdline" 2>/dev/null)"
+        [[ $args =~ Xwayland\ (:[0-9]+) ]] && echo "${BASH_REMATCH[1]}" && return 0
+    done
+    return 1
+}
+xserver_has_child_xwayland() { [[ -n "$(xserver_child_xwayland "$1")" ]]; }
+
+# xserver_start_kwin VAR WxHxDEPTH — the KDE Plasma Wayland session's compositor: KWin on a
+# virtual screen of WxH, drawing with Mesa's software renderer, with XWayland, which KWin
+# starts on the first free display and manages as the X window manager. KWin's binary carries
+# a file capability that a container may not grant, so a copy of it runs, which lacks it.
+xserver_start_kwin()
+{
+    local xs_var="$1" xs_size="${2%x*}" xs_dir xs_env=() xs_display
+    shift 2
+    if (($# > 0)); then
+        echo "error: kwin-wayland takes no further options ($*)" >&2
+        return 1
+    fi
+    xserver_need kwin_wayland Xwayland xprop dbus-daemon || return 1
+    xserver_make_dir || return 1
+    cp "$(command -v kwin_wayland)" "$xs_dir/kwin_wayland" || return 1
+    xserver_start_bus || return 1
+    xserver_spawn "$xs_dir/wm.log" "${xs_env[@]}" "$xs_dir/kwin_wayland" --virtual --xwayland \
+        --width "${xs_size%x*}" --height "${xs_size#*x}" --socket wayland-zumpel --no-lockscreen \
+        --no-global-shortcuts --no-kactivities
+    local xs_kwin="$xserver_pid"
+    if ! xserver_wait "$xs_kwin" "$XSERVER_TIMEOUT" xserver_has_child_xwayland "$xs_kwin"; then
+        tail -n 5 "$xs_dir/wm.log" >&2
+        echo "error: KWin started no Wayland session with XWayland; see $xs_dir/wm.log" >&2
+        return 1
+    fi
+    xs_display="$(xserver_child_xwayland "$xs_kwin")"
+    XSERVER_ENV=(WAYLAND_DISPLAY=wayland-zumpel XDG_RUNTIME_DIR="$xs_dir/runtime"
+        XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE)
+    xserver_await_wm KWin "$xs_display" || return 1
+    printf -v "$xs_var" '%s' "$xs_display"
+}
+
 # Ends every process xserver_start started, and removes its folders.
 xserver_stop_all()
 {
@@ -266,7 +317,7 @@ xserver_stop_all()
 if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
     set -uo pipefail
     if (($# < 2)); then
-        echo "usage: $0 WxHxDEPTH openbox|mutter|xfwm4|mutter-wayland|none [XVFB_OPTION...]" >&2
+        echo "usage: $0 WxHxDEPTH openbox|mutter|xfwm4|mutter-wayland|kwin-wayland|none [OPTION...]" >&2
         exit 2
     fi
     trap 'xserver_stop_all; exit 0' TERM INT HUP

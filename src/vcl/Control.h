@@ -105,6 +105,7 @@ private:
     void applyPlacement() override { placeWidget(); }
     void recordAnchorOrigin();
     void applyAnchors(QSize parentClient);
+    void rebaseAnchors(QSize parentClient);
     void takeParentFont();
     void takeParentColor();
     void restack();

@@ -94,14 +94,16 @@ QString lastLines(const QByteArray& text, int count = 5)
 X11Session::WindowManager X11Session::windowManagerFromEnvironment()
 {
     const QString wanted = qEnvironmentVariable("ZUMPEL_TEST_WM").trimmed().toLower();
-    for (const WindowManager candidate : {WindowManager::Openbox, WindowManager::Mutter,
-                                          WindowManager::Xfwm4, WindowManager::MutterWayland}) {
+    for (const WindowManager candidate :
+         {WindowManager::Openbox, WindowManager::Mutter, WindowManager::Xfwm4,
+          WindowManager::MutterWayland, WindowManager::KwinWayland}) {
         if (wanted == name(candidate)) {
             return candidate;
         }
     }
     if (!wanted.isEmpty()) {
-        qWarning("ZUMPEL_TEST_WM=%s is not openbox, mutter, xfwm4 or mutter-wayland; using openbox",
+        qWarning("ZUMPEL_TEST_WM=%s is not openbox, mutter, xfwm4, mutter-wayland or "
+                 "kwin-wayland; using openbox",
                  qPrintable(wanted));
     }
     return WindowManager::Openbox;
@@ -116,6 +118,8 @@ QString X11Session::name(WindowManager windowManager)
         return QStringLiteral("xfwm4");
     case WindowManager::MutterWayland:
         return QStringLiteral("mutter-wayland");
+    case WindowManager::KwinWayland:
+        return QStringLiteral("kwin-wayland");
     case WindowManager::Openbox:
         break;
     }

@@ -16,7 +16,8 @@
 
 // A private X desktop for one test binary: Xvfb plus a window manager (openbox unless
 // ZUMPEL_TEST_WM says mutter or xfwm4), so windows get real frames, focus and WM_DELETE_WINDOW;
-// or a GNOME Wayland session without a screen (mutter-wayland), whose X server is XWayland.
+// or a GNOME or KDE Wayland session without a screen (mutter-wayland, kwin-wayland), whose X
+// server is XWayland.
 // scripts/xserver.sh starts and stops them, as it does for the scripts. Input and inspection go
 // through the ordinary X tools (xdotool, xprop, xwininfo, wmctrl, ImageMagick's import). Every wait
 // is bounded and polls for its condition. The desktop is stopped by the destructor, and on abnormal
@@ -32,6 +33,8 @@ public:
         // Mutter as a Wayland compositor, with XWayland as the X server and mutter as its
         // window manager.
         MutterWayland,
+        // KDE's KWin the same way.
+        KwinWayland,
     };
 
     struct CommandResult
@@ -53,8 +56,8 @@ public:
     static constexpr QSize kScreenSize{1280, 1024};
 
     // The window manager named by ZUMPEL_TEST_WM ("openbox", "mutter", "xfwm4",
-    // "mutter-wayland"); openbox when it is unset. An unknown name is openbox too, with a
-    // warning.
+    // "mutter-wayland", "kwin-wayland"); openbox when it is unset. An unknown name is openbox too,
+    // with a warning.
     static WindowManager windowManagerFromEnvironment();
     static QString name(WindowManager windowManager);
 
@@ -75,7 +78,11 @@ public:
     QString display() const { return m_display; }
     WindowManager windowManager() const { return m_windowManagerKind; }
     // Whether the desktop is a Wayland session, with XWayland as this display.
-    bool isWayland() const { return m_windowManagerKind == WindowManager::MutterWayland; }
+    bool isWayland() const
+    {
+        return m_windowManagerKind == WindowManager::MutterWayland ||
+               m_windowManagerKind == WindowManager::KwinWayland;
+    }
     // The environment for programs shown on this display: on an X desktop with Qt forced onto
     // xcb; in a Wayland session as its launcher gives it, WAYLAND_DISPLAY too, and the
     // platform left to the program.

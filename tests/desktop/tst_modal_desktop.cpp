@@ -137,6 +137,10 @@ void ModalDesktopTest::helpWindowCanBeMinimisedAndMaximised()
         // again. So it comes back at once, and whether it is caught minimised in between is
         // a matter of timing: only that it is still open is checked.
         break;
+    case WindowManager::KwinWayland:
+        // Not among the managers this test is registered for (see tests/desktop/CMakeLists.txt):
+        // only that the window is still open is checked.
+        break;
     case WindowManager::Xfwm4:
         // Xfwm4 minimises a transient window only together with the window it belongs to;
         // the help window belongs to the program as a whole, so it stays.

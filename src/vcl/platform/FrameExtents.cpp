@@ -28,10 +28,12 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-// The CARDINAL values of a window property, or nothing.
-QList<quint32> cardinals(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+// The 32-bit values of a window property (CARDINAL, ATOM, WINDOW), at most `most` of them,
+// or nothing.
+QList<quint32> cardinals(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                         uint32_t most = 16)
 {
-    const auto cookie = xcb_get_property(connection, 0, window, property, XCB_ATOM_ANY, 0, 16);
+    const auto cookie = xcb_get_property(connection, 0, window, property, XCB_ATOM_ANY, 0, most);
     XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
     QList<quint32> values;
     if (!reply || reply->format != 32)
@@ -70,13 +72,19 @@ QMargins requestFrameExtents(QWidget* window)
     // No window manager announced: no frame.
     if (cardinals(connection, root, atom(connection, "_NET_SUPPORTING_WM_CHECK")).isEmpty())
         return {};
+    // One that does not take the request (KWin in a Wayland session) would leave us waiting
+    // for nothing: its frame is learnt once the window is shown.
+    const xcb_atom_t requestAtom = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!cardinals(connection, root, atom(connection, "_NET_SUPPORTED"), 1024)
+             .contains(requestAtom))
+        return {};
 
     const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = id;
-    request.type = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    request.type = requestAtom;
     xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&request));
