@@ -87,17 +87,6 @@ void TControl::applyAnchors(QSize parentClient)
         applyBounds(bounds);
 }
 
-void TControl::rebaseAnchors(QSize parentClient)
-{
-    if (!m_anchorOriginKnown) {
-        recordAnchorOrigin();
-        return;
-    }
-    m_anchorParentSize = parentClient;
-    if (m_anchorBounds != m_bounds)
-        applyBounds(m_anchorBounds);
-}
-
 void TControl::setAnchors(TAnchors anchors)
 {
     if (anchors == m_anchors)

@@ -105,7 +105,6 @@ private:
     void applyPlacement() override { placeWidget(); }
     void recordAnchorOrigin();
     void applyAnchors(QSize parentClient);
-    void rebaseAnchors(QSize parentClient);
     void takeParentFont();
     void takeParentColor();
     void restack();

@@ -316,22 +316,10 @@ WindowPlacement TForm::placement() const
     return {QRect(Left(), Top(), Width(), Height()), m_sizeByClient, placing};
 }
 
-void TForm::settleFrame()
-{
-    // A frame learnt only once the window shows (from a window manager that does not say
-    // beforehand) changes the client area the controls were laid out in: they keep their
-    // places in the new one, as they would have with the frame known from the start.
-    const QSize before = ClientSize();
-    const QSize change = m_frame->settleOnce(placement());
-    if (change.isNull() || !ClientSizeKnown())
-        return;
-    rebaseClientSize(before + change);
-}
-
 void TForm::windowExposed()
 {
     m_frame->exposed();
-    settleFrame();
+    m_frame->settleOnce(placement());
 }
 
 void TForm::windowGeometryChanged()
@@ -339,7 +327,7 @@ void TForm::windowGeometryChanged()
     if (!m_handleAllocated)
         return;
     m_frame->moved();
-    settleFrame();
+    m_frame->settleOnce(placement());
     const QRect outer = m_frame->outerRect(placement());
     TWinControl::SetBounds(outer.x(), outer.y(), outer.width(), outer.height());
     layoutClient();

@@ -114,7 +114,6 @@ private:
 
     // From the window: it is on the screen, its size or place has changed, or
     // it was asked to close.
-    void settleFrame();
     void windowExposed();
     void windowGeometryChanged();
     void windowStateChanged();

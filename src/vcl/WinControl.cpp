@@ -38,14 +38,6 @@ bool TWinControl::setClientSize(QSize size)
     return true;
 }
 
-void TWinControl::rebaseClientSize(QSize size)
-{
-    m_clientSize = size;
-    m_clientSizeKnown = true;
-    for (TControl* control : m_controls)
-        control->rebaseAnchors(size);
-}
-
 void TWinControl::Resized()
 {
     setClientSize(QSize(Width(), Height()));

@@ -40,9 +40,6 @@ protected:
 
     // Lays the children out for a new client size; true if the size changed.
     bool setClientSize(QSize size);
-    // Takes `size` as the client size the children were laid out in: they go back to the
-    // places they were given, and their anchors count from this size on.
-    void rebaseClientSize(QSize size);
     void Resized() override;
     void ColorChanged() override;
     void FontChanged() override;

@@ -141,16 +141,16 @@ void WindowFrame::placeOnFirstShow(const WindowPlacement& placement)
         m_window->setGeometry(placedClientRect(placement, m_intendedOuter, m_announced));
 }
 
-QSize WindowFrame::settle(const WindowPlacement& placement)
+void WindowFrame::settle(const WindowPlacement& placement)
 {
     // A window manager that did not say what frame it would draw shows it now:
     // give the window the outer rectangle it was meant to have, once.
     const QMargins actual = shownExtents();
     if (actual.isNull())
-        return {};
+        return;
     m_settled = true;
     if (actual == m_announced)
-        return {};
+        return;
     m_announced = actual;
     QRectF outer = m_intendedOuter;
     if (placement.sizeByClient) {
@@ -158,7 +158,6 @@ QSize WindowFrame::settle(const WindowPlacement& placement)
         outer = QRectF(firstPlace(placement, deviceOuter), QSizeF(deviceOuter) / deviceScale());
     }
     const QRect inner = placedClientRect(placement, outer, actual);
-    const QSize change = inner.size() - m_window->size();
     m_outerRequest = outer.toRect();
     if (m_window->minimumSize() == m_window->maximumSize())
         m_window->setFixedSize(inner.size());
@@ -166,7 +165,6 @@ QSize WindowFrame::settle(const WindowPlacement& placement)
         m_window->resize(inner.size());
     else
         m_window->setGeometry(inner);
-    return change;
 }
 
 void WindowFrame::hiding()
@@ -209,18 +207,18 @@ bool WindowFrame::atHiddenFrameOrigin() const
     return (m_window->geometry().topLeft() - frameOrigin).manhattanLength() <= 1;
 }
 
-QSize WindowFrame::settleOnce(const WindowPlacement& placement)
+void WindowFrame::settleOnce(const WindowPlacement& placement)
 {
     if (m_settled || !m_window->isVisible() || !m_window->windowHandle())
-        return {};
+        return;
     // A maximised, minimised or full-screen window has the place the window
     // manager gave it: correcting it would take it out of that state.
     if (m_window->windowState() &
         (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
         m_settled = true;
-        return {};
+        return;
     }
-    return settle(placement);
+    settle(placement);
 }
 
 QRect WindowFrame::outerRect(const WindowPlacement& placement) const

@@ -58,8 +58,8 @@ public:
     // Places the window at its first showing, by the frame announced.
     void placeOnFirstShow(const WindowPlacement& placement);
     // Once the frame drawn is known, gives the window the outer rectangle meant for it; only
-    // the first time after the first showing. Returns how much that changed the window's size.
-    QSize settleOnce(const WindowPlacement& placement);
+    // the first time after the first showing.
+    void settleOnce(const WindowPlacement& placement);
     // A window shown again goes back where it was hidden, until the program moves it. Some
     // window managers (mutter) put a window they let go of where its frame was, and Qt takes
     // that for the window's place, sometimes only once the window is shown again: while the
@@ -75,7 +75,7 @@ public:
     QRect outerRect(const WindowPlacement& placement) const;
 
 private:
-    QSize settle(const WindowPlacement& placement);
+    void settle(const WindowPlacement& placement);
     QMargins shownExtents() const;
     // The monitor the window is centred on at its first showing.
     QScreen* centringMonitor() const;
