@@ -99,13 +99,14 @@ xserver_wm_manages()
     env "${XSERVER_ENV[@]}" DISPLAY="$1" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
         grep -q 'window id #'
 }
-# Mutter names the X display it gives XWayland in its log, and keeps the server's
-# authorization in a file of its own in the session's runtime folder.
+# Mutter names the X display it gives XWayland in its log (and keeps the server's
+# authorization in a file of its own in the session's runtime folder).
 xserver_mutter_display()
 {
     sed -n 's/.*Using public X11 display \(:[0-9][0-9]*\).*/\1/p' "$1" | head -n 1
 }
-xserver_has_mutter_display() { [[ -n "$(xserver_mutter_display "$1")" ]]; }
+# xserver_prints COMMAND... — whether COMMAND prints something.
+xserver_prints() { [[ -n "$("$@")" ]]; }
 
 # xserver_need TOOL... — fails with one clear line for the first tool that is missing.
 xserver_need()
@@ -215,13 +216,35 @@ xserver_start()
     printf -v "$xs_var" '%s' "$xs_display"
 }
 
+# xserver_await_wayland VAR NAME DESKTOP COMMAND ARG — once COMMAND ARG prints the display of the
+# XWayland that the compositor NAME started, the session's environment goes to XSERVER_ENV
+# (with XWayland's authorization where the compositor keeps one in the runtime folder), and
+# VAR is set to the display once NAME manages it.
+xserver_await_wayland()
+{
+    local xs_out="$1" xs_name="$2" xs_desktop="$3" xs_display xs_auth
+    shift 3
+    if ! xserver_wait "$xserver_pid" "$XSERVER_TIMEOUT" xserver_prints "$@"; then
+        tail -n 5 "$xs_dir/wm.log" >&2
+        echo "error: $xs_name started no Wayland session with XWayland; see $xs_dir/wm.log" >&2
+        return 1
+    fi
+    xs_display="$("$@")"
+    XSERVER_ENV=(WAYLAND_DISPLAY=wayland-zumpel XDG_RUNTIME_DIR="$xs_dir/runtime"
+        XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP="$xs_desktop")
+    xs_auth="$(find "$xs_dir/runtime" -maxdepth 1 -name '*Xwaylandauth*' | head -n 1)"
+    [[ -n $xs_auth ]] && XSERVER_ENV+=(XAUTHORITY="$xs_auth")
+    xserver_await_wm "$xs_name" "$xs_display" || return 1
+    printf -v "$xs_out" '%s' "$xs_display"
+}
+
 # xserver_start_wayland VAR WxHxDEPTH [WxH...] — the GNOME Wayland session: mutter on a virtual
 # monitor of WxH (and one more for each further WxH, side by side, left to right), drawing
 # with Mesa's software renderer, and XWayland, which mutter starts on the first free display
 # and manages as the X window manager.
 xserver_start_wayland()
 {
-    local xs_var="$1" xs_dir xs_env=() xs_display xs_monitors=(--virtual-monitor "${2%x*}") xs_size
+    local xs_var="$1" xs_dir xs_env=() xs_monitors=(--virtual-monitor "${2%x*}") xs_size
     shift 2
     for xs_size in "$@"; do
         if [[ ! $xs_size =~ ^[0-9]+x[0-9]+$ ]]; then
@@ -235,19 +258,7 @@ xserver_start_wayland()
     xserver_start_bus || return 1
     xserver_spawn "$xs_dir/wm.log" "${xs_env[@]}" mutter --wayland --headless "${xs_monitors[@]}" \
         --wayland-display=wayland-zumpel --sm-disable
-    if ! xserver_wait "$xserver_pid" "$XSERVER_TIMEOUT" xserver_has_mutter_display "$xs_dir/wm.log"; then
-        tail -n 5 "$xs_dir/wm.log" >&2
-        echo "error: mutter started no Wayland session with XWayland; see $xs_dir/wm.log" >&2
-        return 1
-    fi
-    xs_display="$(xserver_mutter_display "$xs_dir/wm.log")"
-    local xs_auth
-    xs_auth="$(find "$xs_dir/runtime" -maxdepth 1 -name '.mutter-Xwaylandauth.*' | head -n 1)"
-    XSERVER_ENV=(WAYLAND_DISPLAY=wayland-zumpel XDG_RUNTIME_DIR="$xs_dir/runtime"
-        XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME)
-    [[ -n $xs_auth ]] && XSERVER_ENV+=(XAUTHORITY="$xs_auth")
-    xserver_await_wm mutter "$xs_display" || return 1
-    printf -v "$xs_var" '%s' "$xs_display"
+    xserver_await_wayland "$xs_var" mutter GNOME xserver_mutter_display "$xs_dir/wm.log"
 }
 
 # The X display of the XWayland that the process PID started, from its command line.
@@ -261,7 +272,6 @@ xserver_child_xwayland()
     done
     return 1
 }
-xserver_has_child_xwayland() { [[ -n "$(xserver_child_xwayland "$1")" ]]; }
 
 # xserver_start_kwin VAR WxHxDEPTH — the KDE Plasma Wayland session's compositor: KWin on a
 # virtual screen of WxH, drawing with Mesa's software renderer, with XWayland, which KWin
@@ -269,7 +279,7 @@ xserver_has_child_xwayland() { [[ -n "$(xserver_child_xwayland "$1")" ]]; }
 # a file capability that a container may not grant, so a copy of it runs, which lacks it.
 xserver_start_kwin()
 {
-    local xs_var="$1" xs_size="${2%x*}" xs_dir xs_env=() xs_display
+    local xs_var="$1" xs_size="${2%x*}" xs_dir xs_env=()
     shift 2
     if (($# > 0)); then
         echo "error: kwin-wayland takes no further options ($*)" >&2
@@ -282,17 +292,7 @@ xserver_start_kwin()
     xserver_spawn "$xs_dir/wm.log" "${xs_env[@]}" "$xs_dir/kwin_wayland" --virtual --xwayland \
         --width "${xs_size%x*}" --height "${xs_size#*x}" --socket wayland-zumpel --no-lockscreen \
         --no-global-shortcuts --no-kactivities
-    local xs_kwin="$xserver_pid"
-    if ! xserver_wait "$xs_kwin" "$XSERVER_TIMEOUT" xserver_has_child_xwayland "$xs_kwin"; then
-        tail -n 5 "$xs_dir/wm.log" >&2
-        echo "error: KWin started no Wayland session with XWayland; see $xs_dir/wm.log" >&2
-        return 1
-    fi
-    xs_display="$(xserver_child_xwayland "$xs_kwin")"
-    XSERVER_ENV=(WAYLAND_DISPLAY=wayland-zumpel XDG_RUNTIME_DIR="$xs_dir/runtime"
-        XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE)
-    xserver_await_wm KWin "$xs_display" || return 1
-    printf -v "$xs_var" '%s' "$xs_display"
+    xserver_await_wayland "$xs_var" KWin KDE xserver_child_xwayland "$xserver_pid"
 }
 
 # Ends every process xserver_start started, and removes its folders.

@@ -553,6 +553,14 @@ bool X11Session::click(QPoint position, int button) const
         .ok;
 }
 
+bool X11Session::move(quint64 window, QPoint to) const
+{
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("windowmove"), QStringLiteral("--sync"), windowArg(window),
+                QString::number(to.x()), QString::number(to.y())})
+        .ok;
+}
+
 bool X11Session::minimize(quint64 window) const
 {
     return run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), windowArg(window)}).ok;

@@ -131,6 +131,9 @@ public:
     bool closeViaWindowManager(quint64 window) const;
     // Asks the window manager to minimise the window (ICCCM WM_CHANGE_STATE), as a task bar does.
     bool minimize(quint64 window) const;
+    // Asks the window manager to move the window's client area to `to` (root coordinates), as
+    // a window list or a script does, and waits until it has moved.
+    bool move(quint64 window, QPoint to) const;
 
 private:
     // The names in a window property that lists atoms, without their common prefix; empty when

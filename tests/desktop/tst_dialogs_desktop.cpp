@@ -78,11 +78,7 @@ void DialogsDesktopTest::dialogsOpenInPlaceAndKeepTheirPlace()
                     .ok);
     }
     const QPoint to(120, 560);
-    QVERIFY(m_session
-                .run(QStringLiteral("xdotool"),
-                     {QStringLiteral("windowmove"), QStringLiteral("--sync"),
-                      QString::number(dialog), QString::number(to.x()), QString::number(to.y())})
-                .ok);
+    QVERIFY(m_session.move(dialog, to));
     const QRect left = settledFrame(dialog);
     QVERIFY2(left.topLeft() != frame.topLeft(), "the window manager did not move the window");
     if (!resizeTo.isEmpty()) {

@@ -112,12 +112,7 @@ bool MonitorsDesktopTest::dragTitleBar(quint64 window, QPoint by) const
         // The compositor takes the pointer from its own seat, which a headless session lacks,
         // and the X server's test input reaches X clients only, not the frames it draws: the
         // window is moved by a request instead, as a window list or a script moves it.
-        const QPoint to = geometry->client.topLeft() + by;
-        return m_session
-            .run(QStringLiteral("xdotool"),
-                 {QStringLiteral("windowmove"), QStringLiteral("--sync"), QString::number(window),
-                  QString::number(to.x()), QString::number(to.y())})
-            .ok;
+        return m_session.move(window, geometry->client.topLeft() + by);
     }
     const QPoint from(geometry->client.center().x(),
                       geometry->client.top() - geometry->frame.top() / 2);

@@ -141,12 +141,7 @@ void ResizeDesktopTest::sizeChangesPutTheBallBack()
         break;
     case Change::Move: {
         const QPoint to = normal->outer().topLeft() + QPoint(60, 40);
-        QVERIFY(m_session
-                    .run(QStringLiteral("xdotool"),
-                         {QStringLiteral("windowmove"), QStringLiteral("--sync"),
-                          QString::number(m_zumpel->window()), QString::number(to.x()),
-                          QString::number(to.y())})
-                    .ok);
+        QVERIFY(m_session.move(m_zumpel->window(), to));
         QVERIFY(QTest::qWaitFor([&] { return geometry() && geometry()->client != before; }, 5000));
         break;
     }
