@@ -9,10 +9,24 @@ void RatioReporter::compare(std::string subject, std::string baseline, std::stri
         {std::move(subject), std::move(baseline), std::move(figure), std::move(aggregate)});
 }
 
+namespace {
+
+// Google Benchmark 1.8 replaced a run's error flag with the reason it was skipped: a run
+// that stopped early, with an error or a message, has no figures to compare.
+template <typename Run> bool stoppedEarly(const Run& run)
+{
+    if constexpr (requires { run.skipped; })
+        return static_cast<bool>(run.skipped);
+    else
+        return run.error_occurred;
+}
+
+} // namespace
+
 void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 {
     for (const Run& run : runs)
-        if (!run.error_occurred)
+        if (!stoppedEarly(run))
             m_runs.push_back(run);
     ConsoleReporter::ReportRuns(runs);
 }

@@ -17,9 +17,11 @@ ZUMPEL_BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-t
 ZUMPEL_TEST_PACKAGES=(xvfb openbox mutter xfwm4 xwayland qt6-wayland dbus-daemon libgl1-mesa-dri
     xdotool imagemagick x11-utils x11-xserver-utils wmctrl libbenchmark-dev desktop-file-utils
     appstream at-spi2-core)
-# The fuzz step of scripts/test builds its libFuzzer targets with clang and its runtimes.
+# The fuzz step of scripts/test builds its libFuzzer targets with clang and its runtimes: the
+# release's default clang (14 on Debian 12, 19 on Debian 13), through the unversioned packages
+# that both releases have.
 # shellcheck disable=SC2034
-ZUMPEL_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+ZUMPEL_FUZZ_PACKAGES=(clang libclang-rt-dev)
 
 # scripts/fresh-check: fresh Debian roots, and a private X server to show the program's window.
 # shellcheck disable=SC2034
