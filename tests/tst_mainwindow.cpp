@@ -192,15 +192,11 @@ private slots:
     void menuOpensWindowModally();
     void modalWindowBlocksMainWindowWhileBallMoves_data();
     void modalWindowBlocksMainWindowWhileBallMoves();
-
-private:
-    QSize m_firstClient;
 };
 
 void MainWindowTest::init()
 {
     ProgramFixture::create();
-    m_firstClient = QSize(Form1->ClientWidth(), Form1->ClientHeight());
 }
 
 void MainWindowTest::cleanup()
@@ -354,6 +350,12 @@ void MainWindowTest::layoutFollowsClientSize()
     QVERIFY(ProgramFixture::showMainForm());
     QVERIFY(!Form1->HorzScrollBarVisible());
     QVERIFY(!Form1->VertScrollBarVisible());
+    // The frame, learnt only once the window shows here, gives the controls the room they
+    // were laid out for: the first showing is no resize, and later sizes count from it.
+    QCOMPARE(bounds(Form1->Panel1), panel1);
+    QCOMPARE(bounds(Form1->ScrollBar3), scrollBar3);
+    QCOMPARE(bounds(Form1->Button1), button1);
+    const QSize shownClient(Form1->ClientWidth(), Form1->ClientHeight());
     FormWindow* window = Form1->window();
     const int menuHeight = window->menuBarHeight();
     const QSize available = Form1->ScrollExtent() + beyondReach;
@@ -379,8 +381,8 @@ void MainWindowTest::layoutFollowsClientSize()
     QCOMPARE(QSize(Form1->ClientWidth(), Form1->ClientHeight()),
              available - QSize(barWidth, barHeight));
 
-    const int dx = Form1->ClientWidth() - m_firstClient.width();
-    const int dy = Form1->ClientHeight() - m_firstClient.height();
+    const int dx = Form1->ClientWidth() - shownClient.width();
+    const int dy = Form1->ClientHeight() - shownClient.height();
     QCOMPARE(bounds(Form1->Panel1), panel1.adjusted(0, 0, dx, dy));
     QCOMPARE(bounds(Form1->ScrollBar1), scrollBar1.translated(dx, 0));
     QCOMPARE(bounds(Form1->ScrollBar2), scrollBar2.translated(dx, 0));

@@ -240,9 +240,13 @@ void TForm::HandleNeeded()
         return m_frame->clientRectFor(QRect(Left(), Top(), Width(), Height()), frame).size();
     };
     // The window manager frames a window of fixed size differently (no resize
-    // handles), so it must know before it is asked about the frame.
+    // handles), so it must know before it is asked about the frame. Any window is
+    // made with its size: mutter 48 may lose a size asked for before it manages
+    // the window, and keep the one it was made with.
     if (fixedSize)
         window()->setFixedSize(innerSize(QMargins()));
+    else
+        window()->resize(innerSize(QMargins()));
     m_frame->askWindowManager();
     m_handleAllocated = true;
 
@@ -253,6 +257,7 @@ void TForm::HandleNeeded()
     else
         window()->resize(innerSize(m_frame->announced()));
     windowGeometryChanged();
+    m_firstClientSize = ClientSize();
 }
 
 void TForm::setVisible(bool visible)
@@ -316,10 +321,34 @@ WindowPlacement TForm::placement() const
     return {QRect(Left(), Top(), Width(), Height()), m_sizeByClient, placing};
 }
 
+void TForm::settleFrame()
+{
+    // While the controls still stand as first laid out, the size a late frame gives the
+    // window is the room they were meant for, as with the frame known from the start. The
+    // window may take that size at once, while it is asked for, or later.
+    const QSize before = window()->size();
+    const bool awaited = m_lateFrameResize.has_value();
+    if (!awaited && ClientSize() == m_firstClientSize)
+        m_lateFrameResize = LateFrameResize{before, std::nullopt};
+    const std::optional<QSize> settled = m_frame->settleOnce(placement());
+    if (awaited || !m_lateFrameResize)
+        return;
+    if (settled && window()->size() == before)
+        m_lateFrameResize->to = settled;
+    else
+        m_lateFrameResize.reset();
+}
+
 void TForm::windowExposed()
 {
     m_frame->exposed();
-    m_frame->settleOnce(placement());
+    settleFrame();
+}
+
+void TForm::windowFrameChanged()
+{
+    // A new frame moves the window's outer edges, and may be the first one known.
+    windowGeometryChanged();
 }
 
 void TForm::windowGeometryChanged()
@@ -327,7 +356,7 @@ void TForm::windowGeometryChanged()
     if (!m_handleAllocated)
         return;
     m_frame->moved();
-    m_frame->settleOnce(placement());
+    settleFrame();
     const QRect outer = m_frame->outerRect(placement());
     TWinControl::SetBounds(outer.x(), outer.y(), outer.width(), outer.height());
     layoutClient();
@@ -335,6 +364,7 @@ void TForm::windowGeometryChanged()
 
 void TForm::windowStateChanged()
 {
+    settleFrame();
     // A window whose frame offers no minimise has no way back for the user once a
     // window manager minimises it anyway (some offer it on every window); a modal one
     // would leave the whole program out of reach. It comes back at once.
@@ -383,6 +413,16 @@ void TForm::layoutClient()
     for (const TControl* control : Controls())
         reach = reach.expandedTo(QSize(control->BoundsRight(), control->BoundsBottom()));
     const QSize client = window()->arrange(ScrollExtent(), reach, m_autoScroll);
+    if (m_lateFrameResize && window()->size() != m_lateFrameResize->from) {
+        // The size a late frame gave is the room the controls were laid out for: they
+        // keep their places, and it is no resize.
+        const bool lateFrame = !m_lateFrameResize->to || window()->size() == *m_lateFrameResize->to;
+        m_lateFrameResize.reset();
+        if (lateFrame) {
+            rebaseClientSize(client);
+            return;
+        }
+    }
     if (setClientSize(client) && !Loading())
         dispatchEvent(m_onResize, this);
 }

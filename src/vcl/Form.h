@@ -12,6 +12,7 @@
 #include "WinControl.h"
 
 #include <memory>
+#include <optional>
 
 class QEventLoop;
 
@@ -112,10 +113,11 @@ public:
 private:
     friend class FormWindow;
 
-    // From the window: it is on the screen, its size or place has changed, or
-    // it was asked to close.
+    // From the window: it is on the screen, its size or place has changed, the
+    // window manager has told its frame, or it was asked to close.
     void windowExposed();
     void windowGeometryChanged();
+    void windowFrameChanged();
     void windowStateChanged();
     void windowCloseRequested();
     // Enter and Escape that no control took.
@@ -129,6 +131,8 @@ private:
     // The client area's background in the form's colour.
     void paint(QPainter& painter) override;
     void applyWindowFlags();
+    // Fits the window to the frame drawn, once it is known.
+    void settleFrame();
     // Whether the frame offers to minimise the window.
     bool canMinimize() const;
     // What the window is to fit to the window manager's frame, as the form stands now.
@@ -154,6 +158,17 @@ private:
 
     bool m_handleAllocated = false;
     bool m_shownBefore = false;
+    // The client size the controls were first laid out in; and, while a frame learnt late
+    // changes the window's size with the controls still standing as first laid out, the
+    // window's size before and, once asked for, after: the new size is the room they were
+    // meant for, not a resize.
+    QSize m_firstClientSize;
+    struct LateFrameResize
+    {
+        QSize from;
+        std::optional<QSize> to;
+    };
+    std::optional<LateFrameResize> m_lateFrameResize;
     std::unique_ptr<WindowFrame> m_frame;
     QEventLoop* m_modalLoop = nullptr;
 };

@@ -38,6 +38,14 @@ bool TWinControl::setClientSize(QSize size)
     return true;
 }
 
+void TWinControl::rebaseClientSize(QSize size)
+{
+    m_clientSize = size;
+    m_clientSizeKnown = true;
+    for (TControl* control : m_controls)
+        control->recordAnchorOrigin();
+}
+
 void TWinControl::Resized()
 {
     setClientSize(QSize(Width(), Height()));

@@ -40,6 +40,9 @@ protected:
 
     // Lays the children out for a new client size; true if the size changed.
     bool setClientSize(QSize size);
+    // Takes `size` as the client size the children stand in as they are: nothing moves,
+    // and their anchors count from this size on.
+    void rebaseClientSize(QSize size);
     void Resized() override;
     void ColorChanged() override;
     void FontChanged() override;

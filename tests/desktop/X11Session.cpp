@@ -36,20 +36,6 @@ template <typename Condition> bool pollUntil(int timeoutMs, Condition condition)
     return true;
 }
 
-// xdotool matches names with POSIX extended regular expressions.
-QString escapeRegex(const QString& text)
-{
-    static const QString special = QStringLiteral(R"(\.[]{}()*+?^$|)");
-    QString escaped;
-    for (const QChar c : text) {
-        if (special.contains(c)) {
-            escaped += u'\\';
-        }
-        escaped += c;
-    }
-    return escaped;
-}
-
 // Starts `process` and has ChildGuard watch it until QProcess reaps it: only then may its pid
 // be recycled, so only then may it leave the guard's list.
 bool startGuarded(QProcess& process, const QString& program, const QStringList& args, int timeoutMs)
@@ -285,14 +271,15 @@ std::unique_ptr<QProcess> X11Session::launch(const QString& program, const QStri
 // [SECTION] Windows: found by title, their geometry, states and actions
 quint64 X11Session::waitForWindow(const QString& title, int timeoutMs) const
 {
-    const QString pattern = u'^' + escapeRegex(title) + u'$';
     quint64 found = 0;
     pollUntil(timeoutMs, [&] {
+        // The program's own windows, by their class: mutter's frames, drawn by a client of its
+        // own (mutter-x11-frames), carry the title of the window they frame.
         const CommandResult search = run(QStringLiteral("xdotool"),
                                          {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                          QStringLiteral("--name"), pattern},
+                                          QStringLiteral("--class"), QStringLiteral("^Zumpel$")},
                                          2000);
-        // The regex may also match case variants; the title itself must be exact.
+        // The title must be exact.
         for (const QByteArray& line : search.out.split('\n')) {
             const quint64 window = line.trimmed().toULongLong();
             if (window != 0 && windowTitle(window) == title) {

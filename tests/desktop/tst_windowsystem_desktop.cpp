@@ -147,9 +147,16 @@ void WindowSystemDesktopTest::windowsGoWhereTheyKeepTheirPlaces()
     if (shown == Shown::OnX) {
         const quint64 window = m_session.waitForWindow(kMainTitle, 10000);
         QVERIFY2(window != 0, "no main window on XWayland");
+        // A window manager that tells the frame only once the window is mapped (mutter 48)
+        // has the program fit the window to it a moment later.
         std::optional<X11Session::WindowGeometry> geometry;
-        QVERIFY(QTest::qWaitFor(
-            [&] { return (geometry = m_session.windowGeometry(window)).has_value(); }, 5000));
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                geometry = m_session.windowGeometry(window);
+                return geometry && geometry->outer() == kMainFrame;
+            },
+            10000));
+        QVERIFY2(geometry, "the window manager never framed the main window");
         QCOMPARE(geometry->outer(), kMainFrame);
     } else {
         // A native window is the compositor's to place and out of the X tools' reach: none

@@ -2,6 +2,7 @@
 
 #include "ControlWidget.h"
 #include "EventDispatch.h"
+#include "FrameExtents.h"
 #include "vcl/Form.h"
 
 #include <QCloseEvent>
@@ -105,6 +106,15 @@ bool FormWindow::event(QEvent* event)
     if (event->type() == QEvent::UpdateRequest && !m_pacer.admit())
         return true;
     return QWidget::event(event);
+}
+
+bool FormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    // Some window managers learn the frame only once the window shows, and tell
+    // nothing else: no move, no exposure.
+    if (isFrameExtentsChange(eventType, message))
+        m_form->windowFrameChanged();
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)

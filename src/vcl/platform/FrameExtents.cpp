@@ -114,6 +114,21 @@ QMargins currentFrameExtents(QWidget* window)
     return values.size() == 4 ? extentsFrom(values) : QMargins();
 }
 
+bool isFrameExtentsChange(const QByteArray& eventType, const void* message)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+        return false;
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return false;
+    // One connection for the whole run: the atom is asked for once.
+    static const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    return reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == extents;
+}
+
 namespace {
 
 // Qt places a logical coordinate at the device pixel qRound(logical * scale).

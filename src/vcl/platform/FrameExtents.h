@@ -7,6 +7,7 @@
 // chosen so that the device pixels Qt gives them come nearest to the intended
 // ones.
 
+#include <QByteArray>
 #include <QMargins>
 #include <QRect>
 
@@ -24,6 +25,11 @@ QMargins requestFrameExtents(QWidget* window);
 // The frame that the window manager has put around the shown window; null when
 // it has not said (yet), or on a platform without such a property.
 QMargins currentFrameExtents(QWidget* window);
+
+// Whether a native event of a window says that the window manager has (re)set
+// the frame extents of that window: some window managers learn a window's
+// frame only after it is shown, and tell it no other way.
+bool isFrameExtentsChange(const QByteArray& eventType, const void* message);
 
 // The size of the whole X screen in device pixels when this screen is all of
 // it; otherwise (or off X) the screen's logical size times its scale, which may

@@ -141,16 +141,16 @@ void WindowFrame::placeOnFirstShow(const WindowPlacement& placement)
         m_window->setGeometry(placedClientRect(placement, m_intendedOuter, m_announced));
 }
 
-void WindowFrame::settle(const WindowPlacement& placement)
+std::optional<QSize> WindowFrame::settle(const WindowPlacement& placement)
 {
     // A window manager that did not say what frame it would draw shows it now:
     // give the window the outer rectangle it was meant to have, once.
     const QMargins actual = shownExtents();
     if (actual.isNull())
-        return;
+        return std::nullopt;
     m_settled = true;
     if (actual == m_announced)
-        return;
+        return std::nullopt;
     m_announced = actual;
     QRectF outer = m_intendedOuter;
     if (placement.sizeByClient) {
@@ -165,6 +165,7 @@ void WindowFrame::settle(const WindowPlacement& placement)
         m_window->resize(inner.size());
     else
         m_window->setGeometry(inner);
+    return inner.size();
 }
 
 void WindowFrame::hiding()
@@ -207,18 +208,22 @@ bool WindowFrame::atHiddenFrameOrigin() const
     return (m_window->geometry().topLeft() - frameOrigin).manhattanLength() <= 1;
 }
 
-void WindowFrame::settleOnce(const WindowPlacement& placement)
+std::optional<QSize> WindowFrame::settleOnce(const WindowPlacement& placement)
 {
     if (m_settled || !m_window->isVisible() || !m_window->windowHandle())
-        return;
-    // A maximised, minimised or full-screen window has the place the window
-    // manager gave it: correcting it would take it out of that state.
-    if (m_window->windowState() &
-        (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
+        return std::nullopt;
+    // A maximised or full-screen window has the place the window manager gave it:
+    // correcting it would take it out of that state. A minimised one is fitted once it
+    // shows: mutter 48 calls a new window hidden until its frame is drawn, and tells
+    // the frame meanwhile.
+    const Qt::WindowStates state = m_window->windowState();
+    if (state & Qt::WindowMinimized)
+        return std::nullopt;
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         m_settled = true;
-        return;
+        return std::nullopt;
     }
-    settle(placement);
+    return settle(placement);
 }
 
 QRect WindowFrame::outerRect(const WindowPlacement& placement) const

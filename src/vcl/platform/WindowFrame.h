@@ -58,8 +58,9 @@ public:
     // Places the window at its first showing, by the frame announced.
     void placeOnFirstShow(const WindowPlacement& placement);
     // Once the frame drawn is known, gives the window the outer rectangle meant for it; only
-    // the first time after the first showing.
-    void settleOnce(const WindowPlacement& placement);
+    // the first time after the first showing. Returns the window's new size when the frame
+    // drawn differs from the one announced and the window was resized for it.
+    std::optional<QSize> settleOnce(const WindowPlacement& placement);
     // A window shown again goes back where it was hidden, until the program moves it. Some
     // window managers (mutter) put a window they let go of where its frame was, and Qt takes
     // that for the window's place, sometimes only once the window is shown again: while the
@@ -75,7 +76,7 @@ public:
     QRect outerRect(const WindowPlacement& placement) const;
 
 private:
-    void settle(const WindowPlacement& placement);
+    std::optional<QSize> settle(const WindowPlacement& placement);
     QMargins shownExtents() const;
     // The monitor the window is centred on at its first showing.
     QScreen* centringMonitor() const;
