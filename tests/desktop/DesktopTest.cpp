@@ -52,7 +52,7 @@ quint64 DesktopTest::open(MenuItem item, const QString& title, int timeoutMs) co
 
 bool DesktopTest::closed(quint64 window) const
 {
-    return QTest::qWaitFor([&] { return !m_session.isViewable(window); }, 5000);
+    return QTest::qWaitFor([&] { return !m_session.isViewable(window); }, kPatientMs);
 }
 
 QRect DesktopTest::settledFrame(quint64 window, const QRect& expected) const
@@ -67,6 +67,6 @@ QRect DesktopTest::settledFrame(quint64 window, const QRect& expected) const
             return current.isValid() &&
                    (expected.isNull() ? current == previous : current == expected);
         },
-        5000));
+        kPatientMs));
     return current;
 }

@@ -37,7 +37,7 @@ protected:
     bool startProgram(const QStringList& args = {});
     // Opens a window from the main window's menu bar: its id, or 0 when no window titled
     // `title` shows within `timeoutMs`.
-    quint64 open(Zumpel::MenuItem item, const QString& title, int timeoutMs = 5000) const;
+    quint64 open(Zumpel::MenuItem item, const QString& title, int timeoutMs = kPatientMs) const;
     // Whether the window is hidden within five seconds.
     bool closed(quint64 window) const;
     // The window's outer frame once it has stood still for a moment: `expected` as soon as it

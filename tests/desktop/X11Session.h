@@ -14,6 +14,11 @@
 #include <memory>
 #include <optional>
 
+// The deadline for what must happen (a window appears, settles, closes): generous, as a user's
+// busy machine or a sanitizer build may take many seconds; a condition met returns at once.
+// What must not happen is watched for a short time of its own.
+constexpr int kPatientMs = 30000;
+
 // A private X desktop for one test binary: Xvfb plus a window manager (openbox unless
 // ZUMPEL_TEST_WM says mutter or xfwm4), so windows get real frames, focus and WM_DELETE_WINDOW;
 // or a GNOME or KDE Wayland session without a screen (mutter-wayland, kwin-wayland), whose X
@@ -96,7 +101,7 @@ public:
                                      const QProcessEnvironment& extra = {}) const;
 
     // The visible window whose title is exactly `title`, or 0 when none appears in time.
-    quint64 waitForWindow(const QString& title, int timeoutMs = 10000) const;
+    quint64 waitForWindow(const QString& title, int timeoutMs = kPatientMs) const;
     QString windowTitle(quint64 window) const;
     // Nothing until the window manager has framed the window.
     std::optional<WindowGeometry> windowGeometry(quint64 window) const;

@@ -186,9 +186,9 @@ bool Program::start(const QString& binary, const QStringList& args)
         m_error = QStringLiteral("cannot start %1: %2").arg(binary, m_process->errorString());
         return false;
     }
-    // Generous deadlines: on a busy machine, under the sanitizers, with a compositing window
-    // manager drawing on the CPU, a start may take many seconds; a quick one waits no longer.
-    m_window = m_session.waitForWindow(kMainTitle, 60000);
+    // On a busy machine, under the sanitizers, with a compositing window manager drawing on
+    // the CPU, a start may take many seconds.
+    m_window = m_session.waitForWindow(kMainTitle, 2 * kPatientMs);
     if (m_window == 0) {
         m_error = m_process->state() == QProcess::Running
                       ? QStringLiteral("no visible window titled exactly \"Зумпель\" appeared")
@@ -212,7 +212,7 @@ bool Program::learnLayout()
             geometry = m_session.windowGeometry(m_window);
             return geometry && geometry->outer() == kMainFrame;
         },
-        30000));
+        kPatientMs));
     if (!geometry) {
         m_error = QStringLiteral("the window manager never framed the main window");
         return false;
@@ -228,7 +228,7 @@ bool Program::learnLayout()
         fill = ImageProbe::regionAround(image, seed);
         return !image.isNull() && fill.isValid() && fill.left() == client.left() + 1;
     };
-    if (!QTest::qWaitFor(fieldFound, 60000)) {
+    if (!QTest::qWaitFor(fieldFound, 2 * kPatientMs)) {
         m_error = QStringLiteral("no field found at the client area's left edge: client %1, "
                                  "region around %2,%3 is %4")
                       .arg(rectText(client))
