@@ -11,7 +11,11 @@
 #include "NotifyEvent.h"
 #include "WinControl.h"
 
+#include <QSize>
+
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QEventLoop;
 
@@ -118,6 +122,8 @@ private:
     void windowGeometryChanged();
     void windowStateChanged();
     void windowCloseRequested();
+    // A modal window has come to block this one, or has gone.
+    void windowBlocked(bool blocked);
     // Enter and Escape that no control took.
     bool dialogKey(int key, Qt::KeyboardModifiers modifiers);
 
@@ -156,6 +162,8 @@ private:
     bool m_shownBefore = false;
     std::unique_ptr<WindowFrame> m_frame;
     QEventLoop* m_modalLoop = nullptr;
+    // The window's own size limits, kept while a modal window holds it at its size.
+    std::optional<std::pair<QSize, QSize>> m_limitsWhileBlocked;
 };
 
 // The form that a control stands on, or nullptr.

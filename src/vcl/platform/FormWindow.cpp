@@ -124,6 +124,8 @@ bool FormWindow::event(QEvent* event)
     // What is to be painted keeps gathering until the screen's next refresh is due.
     if (event->type() == QEvent::UpdateRequest && !m_pacer.admit())
         return true;
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+        m_form->windowBlocked(event->type() == QEvent::WindowBlocked);
     return QWidget::event(event);
 }
 
