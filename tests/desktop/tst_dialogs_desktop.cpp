@@ -112,7 +112,20 @@ void DialogsDesktopTest::helpWindowRestoresAfterAMaximisedReopening_data()
 void DialogsDesktopTest::helpWindowRestoresAfterAMaximisedReopening()
 {
     QFETCH(QSize, resizeTo);
-    quint64 help = open(HelpItem, kHelpTitle, kOpenMs);
+    // The player's pointer comes to the menu bar from elsewhere. Left where the maximised window
+    // covered it, a click there at times never reaches the main window under mutter (seen in
+    // its Wayland session), which goes on taking the pointer for over the window that is gone
+    // until the pointer moves.
+    const auto openHelp = [&] {
+        return m_session
+                       .run(QStringLiteral("xdotool"),
+                            {QStringLiteral("mousemove"), QStringLiteral("5"),
+                             QString::number(kScreenSize.height() - 5)})
+                       .ok
+                   ? open(HelpItem, kHelpTitle, kOpenMs)
+                   : 0;
+    };
+    quint64 help = openHelp();
     QVERIFY2(help != 0, "no help window opened");
     QCOMPARE(settledFrame(help, kHelpFrame), kHelpFrame);
     if (!resizeTo.isEmpty()) {
@@ -154,7 +167,7 @@ void DialogsDesktopTest::helpWindowRestoresAfterAMaximisedReopening()
     QVERIFY(m_session.key({QStringLiteral("alt+F4")}));
     QVERIFY2(closed(help), "Alt+F4 did not close the help window");
 
-    help = open(HelpItem, kHelpTitle, kOpenMs);
+    help = openHelp();
     QVERIFY2(help != 0, "no help window opened the second time");
     QVERIFY2(QTest::qWaitFor(maximised, 5000), "the help window came back not maximised");
     QCOMPARE(settledFrame(help, maximisedFrame), maximisedFrame);
@@ -167,7 +180,7 @@ void DialogsDesktopTest::helpWindowRestoresAfterAMaximisedReopening()
     QVERIFY(m_session.activate(help));
     QVERIFY(m_session.key({QStringLiteral("alt+F4")}));
     QVERIFY2(closed(help), "Alt+F4 did not close the help window");
-    help = open(HelpItem, kHelpTitle, kOpenMs);
+    help = openHelp();
     QVERIFY2(help != 0, "no help window opened the third time");
     QCOMPARE(settledFrame(help, normal), normal);
     QVERIFY2(!maximised(), "the help window came back maximised");
