@@ -1,6 +1,7 @@
 // Faults while the program runs, end to end through its real windows: a timer the window
-// system refuses on start and on a period change, an error escaping a tick, a click, a menu
-// command or a resize, and a quit request while a modal window or the error box is open, from
+// system refuses on start and on a period change (by a key, or by a mouse press on the period
+// bar that the error box interrupts), an error escaping a tick, a click, a menu command or a
+// resize, and a quit request while a modal window or the error box is open, from
 // inside or as a real signal to this process, as at the end of the desktop session.
 // Timers come from a manual clock, so that ticks (and the want of them) are exact.
 
@@ -22,9 +23,13 @@
 #include "vcl/Exceptions.h"
 #include "vcl/platform/FormWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -59,6 +64,25 @@ void chooseFromMenuBar(TMenuItem* item)
                       bar->actionGeometry(item->action()).center());
 }
 
+// Where a part of a scroll bar lies, in the coordinates of its form's window.
+QPoint scrollBarPartInWindow(TScrollBar* bar, QStyle::SubControl part)
+{
+    auto* widget = static_cast<QScrollBar*>(bar->widget());
+    QStyleOptionSlider option;
+    option.initFrom(widget);
+    option.orientation = widget->orientation();
+    option.minimum = widget->minimum();
+    option.maximum = widget->maximum();
+    option.sliderPosition = widget->sliderPosition();
+    option.sliderValue = widget->value();
+    option.singleStep = widget->singleStep();
+    option.pageStep = widget->pageStep();
+    if (widget->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    const QRect rect = widget->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, widget);
+    return rect.isEmpty() ? QPoint(-1, -1) : widget->mapTo(widget->window(), rect.center());
+}
+
 // A visible message box, if one is open.
 QMessageBox* openMessageBox()
 {
@@ -81,6 +105,8 @@ private slots:
 
     void refusedTimerIsRetried_data();
     void refusedTimerIsRetried();
+    void errorBoxDuringAPressOnTheScrollBarEndsIt_data();
+    void errorBoxDuringAPressOnTheScrollBarEndsIt();
     void escapingErrorLeavesProgramAndTimerRunning_data();
     void escapingErrorLeavesProgramAndTimerRunning();
     void quitWhileAWindowIsModal_data();
@@ -169,6 +195,65 @@ void FaultsTest::refusedTimerIsRetried()
     QCOMPARE(timers.countdownCount(), 1);
     timers.advance(Form1->Timer1->Interval());
     QCOMPARE(ballPosition().x(), resting.x() + 5);
+    QVERIFY(!openMessageBox());
+}
+
+void FaultsTest::errorBoxDuringAPressOnTheScrollBarEndsIt_data()
+{
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("expected"); // the position after the one click, from 1
+    QTest::newRow("right arrow") << int(QStyle::SC_ScrollBarAddLine) << 2;
+    QTest::newRow("trough right of the thumb") << int(QStyle::SC_ScrollBarAddPage) << 6;
+}
+
+// A press on the period bar moves it, and its handler fails: no timer for the new period. The
+// error box opens while the button is still down and takes the release, which never reaches
+// the blocked main window. The box ends the press: one click, one box, one step; the bar does
+// not go on repeating once the box is closed, nor once timers are to be had again.
+void FaultsTest::errorBoxDuringAPressOnTheScrollBarEndsIt()
+{
+    QFETCH(int, part);
+    QFETCH(int, expected);
+    ManualTimerService& timers = m_clock->service;
+
+    QVERIFY(ProgramFixture::showMainForm());
+    QWindow* window = Form1->window()->windowHandle();
+    const QPoint at = scrollBarPartInWindow(Form1->ScrollBar3, QStyle::SubControl(part));
+    QVERIFY2(at != QPoint(-1, -1), "the style draws no such part here");
+    QCOMPARE(Form1->ScrollBar3->Position(), 1);
+
+    // Every box that opens is answered; the first one only after the button is let go over it,
+    // as a player's click ends while the box comes up.
+    int boxes = 0;
+    bool released = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        QMessageBox* box = openMessageBox();
+        if (!box || QApplication::activeModalWidget() != box)
+            return;
+        if (!released) {
+            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+            released = true;
+        }
+        ++boxes;
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(20);
+
+    timers.setStartsFail(true);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(released);
+    // Well past the delay after which a held arrow or trough repeats, and many repeats long.
+    QTest::qWait(1500);
+    timers.setStartsFail(false);
+    QTest::qWait(1000);
+    const int position = Form1->ScrollBar3->Position();
+    // Should the press still be on, end it so that the next test starts clean.
+    QTest::mouseRelease(Form1->ScrollBar3->widget(), Qt::LeftButton, Qt::NoModifier,
+                        Form1->ScrollBar3->widget()->mapFrom(Form1->window(), at));
+    QCOMPARE(boxes, 1);
+    QCOMPARE(position, expected);
+    QCOMPARE(static_cast<QScrollBar*>(Form1->ScrollBar3->widget())->value(), expected);
     QVERIFY(!openMessageBox());
 }
 

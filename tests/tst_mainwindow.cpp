@@ -10,6 +10,7 @@
 //   [SECTION] Buttons: the ball started and stopped, font, default frame
 //   [SECTION] Quitting, and the menu's modal windows
 
+#include "support/EventRecorder.h"
 #include "support/ProgramFixture.h"
 
 #include "Unit1.h"
@@ -190,6 +191,8 @@ private slots:
     void quitting();
     void menuOpensWindowModally_data();
     void menuOpensWindowModally();
+    void menuBarShowsTheSelectedItem_data();
+    void menuBarShowsTheSelectedItem();
     void modalWindowBlocksMainWindowWhileBallMoves_data();
     void modalWindowBlocksMainWindowWhileBallMoves();
 };
@@ -725,6 +728,105 @@ void MainWindowTest::menuOpensWindowModally()
     QVERIFY(!opened->window()->isVisible());
     QVERIFY(Form1->window()->isVisible());
     QVERIFY(!Application->Terminated());
+}
+
+// How many pixels of each item on the menu bar are drawn in the highlight colour.
+QList<int> highlightedPixels(QMenuBar* bar)
+{
+    const QImage image = bar->grab().toImage();
+    const QRgb highlight = bar->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    const qreal scale = image.devicePixelRatio();
+    QList<int> counts;
+    for (QAction* action : bar->actions()) {
+        const QRect item = bar->actionGeometry(action);
+        int count = 0;
+        for (int y = int(item.top() * scale); y < int((item.bottom() + 1) * scale); ++y)
+            for (int x = int(item.left() * scale); x < int((item.right() + 1) * scale); ++x)
+                count += QRgb(image.pixel(x, y) | 0xff000000u) == (highlight | 0xff000000u);
+        counts.append(count);
+    }
+    return counts;
+}
+
+void MainWindowTest::menuBarShowsTheSelectedItem_data()
+{
+    QTest::addColumn<QString>("input"); // "mouse" over the item, or keys separated by spaces
+    QTest::addColumn<int>("selected");  // the item drawn highlighted; -1: none
+    QTest::addColumn<QString>("opens"); // what Enter then chooses; empty: Enter is not pressed
+    QTest::newRow("nothing") << QString() << -1 << QString();
+    QTest::newRow("mouse over «О  программе»") << "mouse 1" << 1 << QString();
+    QTest::newRow("mouse over «Правила»") << "mouse 2" << 2 << QString();
+    QTest::newRow("Alt") << "Alt" << 0 << QString();
+    QTest::newRow("Alt Right") << "Alt Right" << 1 << "N2";
+    QTest::newRow("Alt Right Right") << "Alt Right Right" << 2 << "N3";
+    QTest::newRow("Alt Alt: out again") << "Alt Alt" << -1 << QString();
+    QTest::newRow("F10") << "F10" << 0 << QString();
+    QTest::newRow("F10 Left") << "F10 Left" << 2 << "N3";
+    QTest::newRow("F10 Right") << "F10 Right" << 1 << "N2";
+    QTest::newRow("F10 F10: out again") << "F10 F10" << -1 << QString();
+    QTest::newRow("F10 Escape: out again") << "F10 Escape" << -1 << QString();
+}
+
+// The item under the mouse, and the item reached by the keyboard, are drawn in the highlight
+// colour, and only that one; F10 enters the menu bar as Alt does, and Enter then chooses.
+void MainWindowTest::menuBarShowsTheSelectedItem()
+{
+    QFETCH(QString, input);
+    QFETCH(int, selected);
+    QFETCH(QString, opens);
+
+    QVERIFY(ProgramFixture::showMainForm());
+    QWindow* window = Form1->window()->windowHandle();
+    QMenuBar* bar = Form1->window()->menuBar();
+    QCOMPARE(bar->actions().size(), 3);
+    // Away from the menu bar first.
+    QTest::mouseMove(window, QPoint(200, 200));
+
+    const QStringList steps = input.split(u' ', Qt::SkipEmptyParts);
+    if (steps.value(0) == QLatin1String("mouse")) {
+        QAction* action = bar->actions().value(steps.value(1).toInt());
+        QTest::mouseMove(window, bar->mapTo(bar->window(), bar->actionGeometry(action).center()));
+    } else {
+        for (const QString& step : steps) {
+            if (step == QLatin1String("Alt")) {
+                QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+                QTest::keyRelease(window, Qt::Key_Alt, Qt::AltModifier);
+            } else {
+                const int key = step == QLatin1String("F10")     ? Qt::Key_F10
+                                : step == QLatin1String("Left")  ? Qt::Key_Left
+                                : step == QLatin1String("Right") ? Qt::Key_Right
+                                                                 : Qt::Key_Escape;
+                QTest::keyClick(QApplication::focusWindow(), Qt::Key(key));
+            }
+        }
+    }
+    QApplication::processEvents();
+
+    const QList<int> counts = highlightedPixels(bar);
+    QVERIFY2(counts.size() == 3, "no look at the menu bar");
+    const int itemArea = bar->actionGeometry(bar->actions().value(0)).width() *
+                         bar->actionGeometry(bar->actions().value(0)).height();
+    for (int item = 0; item < counts.size(); ++item) {
+        const QString what = QStringLiteral("item %1: %2 highlighted pixels, %3")
+                                 .arg(item)
+                                 .arg(counts.at(item))
+                                 .arg(item == selected ? "selected" : "not selected");
+        // The selected item's ground is the highlight; the others show none of it.
+        if (item == selected)
+            QVERIFY2(counts.at(item) > itemArea / 3, qPrintable(what));
+        else
+            QVERIFY2(counts.at(item) == 0, qPrintable(what));
+    }
+
+    if (opens.isEmpty())
+        return;
+    TMenuItem* expected = opens == QLatin1String("N2") ? Form1->N2 : Form1->N3;
+    EventRecorder chosen;
+    for (TMenuItem* item : {Form1->N1, Form1->N2, Form1->N3})
+        item->setOnClick(chosen.event());
+    QTest::keyClick(QApplication::focusWindow(), Qt::Key_Return);
+    QCOMPARE(chosen.senders, QList<TObject*>{expected});
+    QCOMPARE(highlightedPixels(bar), (QList<int>{0, 0, 0}));
 }
 
 void MainWindowTest::modalWindowBlocksMainWindowWhileBallMoves_data()

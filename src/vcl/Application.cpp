@@ -135,9 +135,9 @@ int RunProgram(int& argc, char** argv, const ProgramIdentity& identity,
                const std::function<void()>& startUp)
 {
     CommandLine commandLine(argc, argv);
+    const QString name =
+        argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : identity.applicationName;
     if (commandLine.request() != CommandLine::Request::Run) {
-        const QString name = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()
-                                      : identity.applicationName;
         const QString text = commandLine.request() == CommandLine::Request::Help
                                  ? CommandLine::helpText(name, identity.summary)
                                  : CommandLine::versionText(name, identity.version);
@@ -150,6 +150,12 @@ int RunProgram(int& argc, char** argv, const ProgramIdentity& identity,
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     preferX11WhereAvailable(commandLine.namesPlatform());
+    // Qt aborts when no window system answers; the program says why in one line instead.
+    const QString unreachable = unreachableDesktop(commandLine.platform(), commandLine.display());
+    if (!unreachable.isEmpty()) {
+        std::fputs(qUtf8Printable(QStringLiteral("%1: %2\n").arg(name, unreachable)), stderr);
+        return 1;
+    }
     QApplication qtApplication(commandLine.qtArgc(), commandLine.qtArgv());
     if (!identity.applicationName.isEmpty())
         QCoreApplication::setApplicationName(identity.applicationName);

@@ -362,6 +362,27 @@ void TForm::windowGeometryChanged()
     layoutClient();
 }
 
+void TForm::windowBlocked(bool blocked)
+{
+    // A window that a modal one blocks takes no input, its frame included: one that may be
+    // resized holds its size, which the window manager is told through its size limits, until
+    // the modal window goes and its own limits come back.
+    if (!blocked) {
+        if (!m_limitsWhileBlocked)
+            return;
+        const auto [minimum, maximum] = *m_limitsWhileBlocked;
+        m_limitsWhileBlocked.reset();
+        window()->setMinimumSize(minimum);
+        window()->setMaximumSize(maximum);
+        return;
+    }
+    if (m_limitsWhileBlocked || !window()->isVisible() ||
+        window()->minimumSize() == window()->maximumSize())
+        return;
+    m_limitsWhileBlocked.emplace(window()->minimumSize(), window()->maximumSize());
+    window()->setFixedSize(window()->size());
+}
+
 void TForm::windowStateChanged()
 {
     settleFrame();

@@ -11,8 +11,11 @@
 #include "NotifyEvent.h"
 #include "WinControl.h"
 
+#include <QSize>
+
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QEventLoop;
 
@@ -120,6 +123,8 @@ private:
     void windowFrameChanged();
     void windowStateChanged();
     void windowCloseRequested();
+    // A modal window has come to block this one, or has gone.
+    void windowBlocked(bool blocked);
     // Enter and Escape that no control took.
     bool dialogKey(int key, Qt::KeyboardModifiers modifiers);
 
@@ -171,6 +176,8 @@ private:
     std::optional<LateFrameResize> m_lateFrameResize;
     std::unique_ptr<WindowFrame> m_frame;
     QEventLoop* m_modalLoop = nullptr;
+    // The window's own size limits, kept while a modal window holds it at its size.
+    std::optional<std::pair<QSize, QSize>> m_limitsWhileBlocked;
 };
 
 // The form that a control stands on, or nullptr.

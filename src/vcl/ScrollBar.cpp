@@ -4,6 +4,7 @@
 #include "description/ClassRegistry.h"
 #include "platform/EventDispatch.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QScrollBar>
 
@@ -61,8 +62,45 @@ protected:
         event->accept();
     }
 
+    // A press on an arrow or in the trough repeats until the button is let go, and a drag of
+    // the thumb lasts as long. A modal window that opens meanwhile (an error box from the
+    // change's handler) takes the release, so the bar would never learn of it: the press ends
+    // when the window is blocked, as a window system ends a capture when a modal window comes
+    // up.
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowBlocked)
+            endPress();
+        return QScrollBar::event(event);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (!(event->buttons() & ~event->button()))
+            m_pressedButton = event->button();
+        QScrollBar::mousePressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == m_pressedButton)
+            m_pressedButton = Qt::NoButton;
+        QScrollBar::mouseReleaseEvent(event);
+    }
+
 private:
+    void endPress()
+    {
+        if (m_pressedButton == Qt::NoButton)
+            return;
+        const QPointF global = QCursor::pos();
+        QMouseEvent release(QEvent::MouseButtonRelease, mapFromGlobal(global), global,
+                            m_pressedButton, Qt::NoButton, Qt::NoModifier);
+        mouseReleaseEvent(&release);
+    }
+
     TScrollBar* m_owner;
+    Qt::MouseButton m_pressedButton = Qt::NoButton;
 };
 
 } // namespace

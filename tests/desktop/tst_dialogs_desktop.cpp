@@ -1,5 +1,6 @@
 // The About box and the help window of the installed program on a private X desktop: where they
-// open and that they keep the place (and the help window its size) they were left at, the keys
+// open and that they keep the place (and the help window its size) they were left at, also after
+// the help window was closed maximised and restored when shown again, the keys
 // that close them or do nothing, and the main window waiting behind them while the ball goes on.
 // Every test function (and data row) starts the program afresh.
 
@@ -14,6 +15,8 @@ namespace {
 using Scene = Program::Scene;
 
 constexpr int kQuietMs = 700;
+// How long a window opened from the menu bar may take to show: mutter on Xvfb answers slowly.
+constexpr int kOpenMs = 10000;
 
 } // namespace
 
@@ -27,6 +30,8 @@ public:
 private slots:
     void dialogsOpenInPlaceAndKeepTheirPlace_data();
     void dialogsOpenInPlaceAndKeepTheirPlace();
+    void helpWindowRestoresAfterAMaximisedReopening_data();
+    void helpWindowRestoresAfterAMaximisedReopening();
     void keysAndCloseBox_data();
     void keysAndCloseBox();
     void mainWindowWaitsWhileBallGoesOn_data();
@@ -93,6 +98,92 @@ void DialogsDesktopTest::dialogsOpenInPlaceAndKeepTheirPlace()
     dialog = open(item, title);
     QVERIFY2(dialog != 0, qPrintable("no window \"" + title + "\" opened the second time"));
     QCOMPARE(settledFrame(dialog, left), left);
+}
+
+void DialogsDesktopTest::helpWindowRestoresAfterAMaximisedReopening_data()
+{
+    QTest::addColumn<QSize>("resizeTo"); // client size the player gives it first; empty: none
+    QTest::newRow("where it first opens") << QSize();
+    QTest::newRow("moved and resized first") << QSize(300, 210);
+}
+
+// Maximised, closed and shown again, the help window comes back maximised; restored, it goes
+// back to the place and size it had before it was maximised, and stays there the next time.
+void DialogsDesktopTest::helpWindowRestoresAfterAMaximisedReopening()
+{
+    QFETCH(QSize, resizeTo);
+    // The player's pointer comes to the menu bar from elsewhere. Left where the maximised window
+    // covered it, a click there at times never reaches the main window under mutter (seen in
+    // its Wayland session), which goes on taking the pointer for over the window that is gone
+    // until the pointer moves.
+    const auto openHelp = [&] {
+        return m_session
+                       .run(QStringLiteral("xdotool"),
+                            {QStringLiteral("mousemove"), QStringLiteral("5"),
+                             QString::number(kScreenSize.height() - 5)})
+                       .ok
+                   ? open(HelpItem, kHelpTitle, kOpenMs)
+                   : 0;
+    };
+    quint64 help = openHelp();
+    QVERIFY2(help != 0, "no help window opened");
+    QCOMPARE(settledFrame(help, kHelpFrame), kHelpFrame);
+    if (!resizeTo.isEmpty()) {
+        QVERIFY(
+            m_session
+                .run(QStringLiteral("xdotool"),
+                     {QStringLiteral("windowsize"), QStringLiteral("--sync"), QString::number(help),
+                      QString::number(resizeTo.width()), QString::number(resizeTo.height())})
+                .ok);
+        QVERIFY(m_session.move(help, QPoint(120, 560)));
+    }
+    const QRect normal = settledFrame(help);
+    if (!resizeTo.isEmpty()) {
+        QCOMPARE(m_session.windowGeometry(help)->client.size(), resizeTo);
+    }
+
+    const auto maximised = [&] {
+        const QStringList states = m_session.windowStates(help);
+        return states.contains(QStringLiteral("MAXIMIZED_VERT")) &&
+               states.contains(QStringLiteral("MAXIMIZED_HORZ"));
+    };
+    // As the title bar's maximise button or a double click on it asks.
+    const auto askState = [&](const QString& change) {
+        return m_session
+            .run(QStringLiteral("wmctrl"),
+                 {QStringLiteral("-i"), QStringLiteral("-r"),
+                  QStringLiteral("0x%1").arg(help, 0, 16), QStringLiteral("-b"),
+                  change + QStringLiteral(",maximized_vert,maximized_horz")})
+            .ok;
+    };
+    QVERIFY(askState(QStringLiteral("add")));
+    QVERIFY2(QTest::qWaitFor(maximised, 5000), "the help window was not maximised");
+    QVERIFY2(
+        QTest::qWaitFor(
+            [&] { return m_session.windowGeometry(help)->outer().width() > normal.width(); }, 5000),
+        "the maximised help window is no wider");
+    const QRect maximisedFrame = settledFrame(help);
+    QVERIFY(m_session.activate(help));
+    QVERIFY(m_session.key({QStringLiteral("alt+F4")}));
+    QVERIFY2(closed(help), "Alt+F4 did not close the help window");
+
+    help = openHelp();
+    QVERIFY2(help != 0, "no help window opened the second time");
+    QVERIFY2(QTest::qWaitFor(maximised, 5000), "the help window came back not maximised");
+    QCOMPARE(settledFrame(help, maximisedFrame), maximisedFrame);
+
+    QVERIFY(askState(QStringLiteral("remove")));
+    QVERIFY2(QTest::qWaitFor([&] { return !maximised(); }, 5000),
+             "the help window stays maximised");
+    QCOMPARE(settledFrame(help, normal), normal);
+
+    QVERIFY(m_session.activate(help));
+    QVERIFY(m_session.key({QStringLiteral("alt+F4")}));
+    QVERIFY2(closed(help), "Alt+F4 did not close the help window");
+    help = openHelp();
+    QVERIFY2(help != 0, "no help window opened the third time");
+    QCOMPARE(settledFrame(help, normal), normal);
+    QVERIFY2(!maximised(), "the help window came back maximised");
 }
 
 void DialogsDesktopTest::keysAndCloseBox_data()

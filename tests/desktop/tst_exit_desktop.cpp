@@ -2,17 +2,34 @@
 // title bar's close box (WM_DELETE_WINDOW) and Alt+F4, each with the ball running or not; the
 // end of the session (SIGTERM, SIGHUP, SIGINT), whatever window is open. Each ends the process
 // with exit code 0. And its command line: --help and --version answer and exit, Qt's options
-// besides -platform and -display change nothing. Every data row starts the program afresh.
+// besides -platform and -display change nothing; with no display to be had it says so in one
+// line and ends with exit code 1. Every data row starts the program afresh.
 
 #include "DesktopTest.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 
+#include <sys/resource.h>
+
 using namespace Zumpel;
 
 namespace {
+
+// A display number on which no X server runs: neither its socket nor its lock file exists.
+QString displayWithoutServer()
+{
+    for (int number = 917;; ++number) {
+        const QString n = QString::number(number);
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + n) &&
+            !QFileInfo::exists(QStringLiteral("/tmp/.X") + n + QStringLiteral("-lock"))) {
+            return u':' + n;
+        }
+    }
+}
 
 enum class Road
 {
@@ -37,6 +54,8 @@ private slots:
     void endOfSessionEndsWithExitCodeZero();
     void helpAndVersionAnswerWithoutWindow_data();
     void helpAndVersionAnswerWithoutWindow();
+    void noDisplaySaysSoAndEndsWithCodeOne_data();
+    void noDisplaySaysSoAndEndsWithCodeOne();
     void qtOptionsChangeNothing();
 };
 
@@ -140,6 +159,70 @@ void ExitDesktopTest::helpAndVersionAnswerWithoutWindow()
     const QString answer = QString::fromUtf8(zumpel.readAllStandardOutput());
     QVERIFY2(answer.startsWith(answerStart), qPrintable(answer));
     QVERIFY2(zumpel.readAllStandardError().isEmpty(), "it complained on stderr");
+}
+
+void ExitDesktopTest::noDisplaySaysSoAndEndsWithCodeOne_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; empty: unset
+    QTest::addColumn<QString>("display");  // DISPLAY; empty: unset
+    QTest::addColumn<QString>("named");    // what the line names as the display tried
+    const QString noServer = displayWithoutServer();
+    QTest::newRow("neither DISPLAY nor WAYLAND_DISPLAY")
+        << QStringList{} << QString() << QString() << QStringLiteral("DISPLAY");
+    QTest::newRow("-display where no server runs")
+        << QStringList{QStringLiteral("-display"), noServer} << QString() << QString() << noServer;
+    QTest::newRow("DISPLAY where no server runs")
+        << QStringList{} << QString() << noServer << noServer;
+    QTest::newRow("-platform xcb, no DISPLAY")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")} << QString() << QString()
+        << QStringLiteral("DISPLAY");
+    QTest::newRow("QT_QPA_PLATFORM=wayland, no WAYLAND_DISPLAY")
+        << QStringList{} << QStringLiteral("wayland") << QString()
+        << QStringLiteral("WAYLAND_DISPLAY");
+}
+
+// Started outside a desktop session (from a console, over ssh without X forwarding, by a
+// service): one line on stderr that names the display it tried, and exit code 1, no abort.
+void ExitDesktopTest::noDisplaySaysSoAndEndsWithCodeOne()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(QString, named);
+    QProcess zumpel;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
+        env.remove(QString::fromLatin1(name));
+    }
+    if (!platform.isEmpty()) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    }
+    if (!display.isEmpty()) {
+        env.insert(QStringLiteral("DISPLAY"), display);
+    }
+    // A runtime folder with no Wayland compositor's socket in it.
+    const QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    zumpel.setProcessEnvironment(env);
+    // No core file, should it abort after all.
+    zumpel.setChildProcessModifier([] {
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_CORE, &none);
+    });
+    zumpel.start(m_installation.binary(), arguments);
+    QVERIFY2(zumpel.waitForFinished(10000), "the program did not end by itself");
+    const QString err = QString::fromUtf8(zumpel.readAllStandardError());
+    QVERIFY2(zumpel.exitStatus() == QProcess::NormalExit,
+             qPrintable("the program crashed or aborted: " + err));
+    QCOMPARE(zumpel.exitCode(), 1);
+    QVERIFY2(err.endsWith(u'\n') && err.count(u'\n') == 1,
+             qPrintable("not one line: \"" + err + u'"'));
+    QVERIFY2(err.contains(named), qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("desktop session")), qPrintable(err));
+    QVERIFY(zumpel.readAllStandardOutput().isEmpty());
 }
 
 // Qt's own options that would change what the program shows are ignored like any other

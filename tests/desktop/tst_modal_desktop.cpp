@@ -1,7 +1,9 @@
 // The modal About box and help window of the installed program against the window manager:
 // a close request that a task bar or window list sends the main window while one of them is
-// open ends the program, and the About box can neither be minimised nor maximised (and comes
-// back at once should a window manager minimise it anyway), while the help window keeps both.
+// open ends the program, the main window cannot be resized while one of them is open (and can
+// again, within its own limits, once it is closed), and the About box can neither be minimised
+// nor maximised (and comes back at once should a window manager minimise it anyway), while the
+// help window keeps both.
 // Registered once for each window manager the harness knows (ZUMPEL_TEST_WM); every test
 // function (and data row) starts the program afresh.
 
@@ -34,6 +36,8 @@ public:
 private slots:
     void closingMainWindowWhileModalEndsProgram_data();
     void closingMainWindowWhileModalEndsProgram();
+    void blockedMainWindowKeepsItsSize_data();
+    void blockedMainWindowKeepsItsSize();
     void aboutBoxCannotBeMinimisedOrMaximised();
     void helpWindowCanBeMinimisedAndMaximised();
 };
@@ -60,6 +64,83 @@ void ModalDesktopTest::closingMainWindowWhileModalEndsProgram()
              "the program is still running 10 s after its main window was closed");
     QCOMPARE(m_zumpel->process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_zumpel->process().exitCode(), 0);
+}
+
+void ModalDesktopTest::blockedMainWindowKeepsItsSize_data()
+{
+    QTest::addColumn<MenuItem>("item");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("closeKey");
+    QTest::newRow("About box") << AboutItem << kAboutTitle << QStringLiteral("Return");
+    QTest::newRow("help window") << HelpItem << kHelpTitle << QStringLiteral("alt+F4");
+}
+
+// A window that a modal one blocks takes no input, the frame's resize included: the window
+// manager offers no resize for it, and a resize asked of it (as a task bar, a tiling key or a
+// script asks) leaves its size. Once the modal window is closed, both work again.
+void ModalDesktopTest::blockedMainWindowKeepsItsSize()
+{
+    QFETCH(MenuItem, item);
+    QFETCH(QString, title);
+    QFETCH(QString, closeKey);
+    const quint64 main = m_zumpel->window();
+    const QSize client = m_zumpel->firstLook().geometry.client.size();
+    const auto resizeAsked = [&](QSize size) {
+        return m_session
+            .run(QStringLiteral("wmctrl"),
+                 {QStringLiteral("-i"), QStringLiteral("-r"),
+                  QStringLiteral("0x%1").arg(main, 0, 16), QStringLiteral("-e"),
+                  QStringLiteral("0,-1,-1,%1,%2").arg(size.width()).arg(size.height())})
+            .ok;
+    };
+    const auto clientSize = [&] {
+        const auto geometry = m_session.windowGeometry(main);
+        return geometry ? geometry->client.size() : QSize();
+    };
+    QVERIFY(m_session.allowedActions(main).contains(QStringLiteral("RESIZE")));
+
+    const quint64 dialog = open(item, title, kOpenMs);
+    QVERIFY2(dialog != 0, qPrintable("no window \"" + title + "\" opened"));
+    // Xfwm4 lists the allowed actions once, when it takes a window on; it reads the size limits
+    // anew, though, and goes by them, so there only the resize itself is tried.
+    const bool actionsKeptUpToDate = m_session.windowManager() != WindowManager::Xfwm4;
+    QStringList actions;
+    QVERIFY2(!actionsKeptUpToDate || QTest::qWaitFor(
+                                         [&] {
+                                             actions = m_session.allowedActions(main);
+                                             return !actions.isEmpty() &&
+                                                    !actions.contains(QStringLiteral("RESIZE"));
+                                         },
+                                         5000),
+             qPrintable("the blocked main window offers: " + actions.join(u',')));
+    const QSize larger = client + QSize(40, 80);
+    QVERIFY(resizeAsked(larger));
+    QDeadlineTimer steady(kSteadyMs);
+    while (!steady.hasExpired()) {
+        QVERIFY2(clientSize() == client,
+                 qPrintable(QStringLiteral("the blocked main window was resized to %1x%2")
+                                .arg(clientSize().width())
+                                .arg(clientSize().height())));
+        QTest::qWait(50);
+    }
+
+    QVERIFY(m_session.activate(dialog));
+    QVERIFY(m_session.key({closeKey}));
+    QVERIFY2(closed(dialog), "the window is still open");
+    QVERIFY2(
+        !actionsKeptUpToDate ||
+            QTest::qWaitFor(
+                [&] { return m_session.allowedActions(main).contains(QStringLiteral("RESIZE")); },
+                5000),
+        qPrintable("once unblocked the main window offers: " +
+                   m_session.allowedActions(main).join(u',')));
+    QVERIFY(resizeAsked(larger));
+    QVERIFY2(QTest::qWaitFor([&] { return clientSize() == larger; }, 5000),
+             qPrintable(QStringLiteral("the main window did not take %1x%2 once unblocked: %3x%4")
+                            .arg(larger.width())
+                            .arg(larger.height())
+                            .arg(clientSize().width())
+                            .arg(clientSize().height())));
 }
 
 void ModalDesktopTest::aboutBoxCannotBeMinimisedOrMaximised()

@@ -37,7 +37,11 @@ CommandLine::CommandLine(int argc, char** argv)
             break;
         }
         if (isKeptQtOption(argument) && i + 1 < argc) {
-            m_namesPlatform = m_namesPlatform || isOneOf(argument, {"-platform", "--platform"});
+            const QString value = QString::fromLocal8Bit(argv[i + 1]);
+            if (isOneOf(argument, {"-platform", "--platform"}))
+                m_platform = value;
+            else
+                m_display = value;
             m_qtArgv.push_back(argv[i]);
             m_qtArgv.push_back(argv[++i]);
         }

@@ -25,8 +25,11 @@ public:
     CommandLine(int argc, char** argv);
 
     Request request() const { return m_request; }
-    // Whether -platform names the window system to use.
-    bool namesPlatform() const { return m_namesPlatform; }
+    // Whether -platform names the window system to use, and what -platform and -display say
+    // (empty when not given).
+    bool namesPlatform() const { return !m_platform.isEmpty(); }
+    QString platform() const { return m_platform; }
+    QString display() const { return m_display; }
     // The program's name followed by the options kept for Qt; argc and argv for
     // QApplication, which keeps them for its lifetime.
     int& qtArgc() { return m_qtArgc; }
@@ -38,7 +41,8 @@ public:
 
 private:
     Request m_request = Request::Run;
-    bool m_namesPlatform = false;
+    QString m_platform;
+    QString m_display;
     std::vector<char*> m_qtArgv;
     int m_qtArgc = 0;
 };

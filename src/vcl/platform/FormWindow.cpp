@@ -3,9 +3,12 @@
 #include "ControlWidget.h"
 #include "EventDispatch.h"
 #include "FrameExtents.h"
+#include "MenuBarStyle.h"
 #include "vcl/Form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QWindow>
@@ -40,6 +43,9 @@ QMenuBar* FormWindow::menuBar()
         m_menuBar = new QMenuBar(this);
         // The bar belongs to the window, as part of its outer size.
         m_menuBar->setNativeMenuBar(false);
+        auto* style = new MenuBarStyle;
+        style->setParent(m_menuBar);
+        m_menuBar->setStyle(style);
         m_menuBar->show();
     }
     return m_menuBar;
@@ -91,6 +97,20 @@ QSize FormWindow::arrange(QSize extent, QSize reach, bool autoScroll)
     return client;
 }
 
+bool FormWindow::toggleMenuBarNavigation()
+{
+    if (!m_menuBar || !m_menuBar->isVisible() || m_menuBar->actions().isEmpty())
+        return false;
+    // The menu bar watches its window for Alt pressed alone (the shortcut check that comes
+    // before the key) and let go: it is told of both, as they would come from the keyboard.
+    // A key event reports the modifier of its own key as held.
+    QKeyEvent altPressed(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &altPressed);
+    QKeyEvent altReleased(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &altReleased);
+    return true;
+}
+
 void FormWindow::scrollContent()
 {
     m_content->move(-m_horizontal->value(), -m_vertical->value());
@@ -105,6 +125,8 @@ bool FormWindow::event(QEvent* event)
     // What is to be painted keeps gathering until the screen's next refresh is due.
     if (event->type() == QEvent::UpdateRequest && !m_pacer.admit())
         return true;
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+        m_form->windowBlocked(event->type() == QEvent::WindowBlocked);
     return QWidget::event(event);
 }
 
@@ -150,6 +172,11 @@ void FormWindow::closeEvent(QCloseEvent* event)
 
 void FormWindow::keyPressEvent(QKeyEvent* event)
 {
+    const auto held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                            Qt::AltModifier | Qt::MetaModifier);
+    // F10 enters the menu bar, and leaves it, as Alt does.
+    if (event->key() == Qt::Key_F10 && held == Qt::NoModifier && toggleMenuBarNavigation())
+        return;
     if (!m_form->dialogKey(event->key(), event->modifiers()))
         QWidget::keyPressEvent(event);
 }

@@ -30,6 +30,9 @@ public:
     // scroll bars appear where the client area falls short of extent. Returns
     // the client size.
     QSize arrange(QSize extent, QSize reach, bool autoScroll);
+    // Enters the menu bar's keyboard navigation, or leaves it, as Alt pressed and let go alone
+    // does; false when the window shows no menu bar with items.
+    bool toggleMenuBarNavigation();
 
     QWidget* content() const { return m_content; }
     QWidget* viewport() const;

@@ -170,13 +170,61 @@ std::optional<QSize> WindowFrame::settle(const WindowPlacement& placement)
 
 void WindowFrame::hiding()
 {
+    m_restoreTo.reset();
+    m_stateWhenHidden = m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (maximised()) {
+        // A window manager may tell of the new size or place before it tells of the maximised
+        // state (xfwm4, for one, sends the size first, then the place): rectangles noted last
+        // that share the maximised size or place are steps on the way there.
+        const QRect now = m_window->geometry();
+        for (auto it = m_normalGeometries.crbegin(); it != m_normalGeometries.crend(); ++it) {
+            if (it->size() != now.size() && it->topLeft() != now.topLeft()) {
+                m_restoreTo = *it;
+                break;
+            }
+        }
+        m_hiddenAt.reset();
+        if (m_restoreTo)
+            return;
+    }
     m_hiddenAt = m_window->geometry().topLeft();
 }
 
 void WindowFrame::showingAgain()
 {
+    if (m_restoreTo) {
+        // A window mapped maximised goes back, when restored, to the rectangle it had when it
+        // was mapped: that is the one from before it was maximised, not the maximised one the
+        // window manager left it with. Giving it a rectangle takes the maximised state away
+        // (as may the window manager when it lets the window go), so the state is given back.
+        m_window->setGeometry(*m_restoreTo);
+        m_window->setWindowState(m_stateWhenHidden);
+        m_normalGeometries = {*m_restoreTo};
+        m_restoreTo.reset();
+        return;
+    }
     m_returning = true;
     returnToHiddenPlace();
+}
+
+bool WindowFrame::maximised() const
+{
+    return m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+void WindowFrame::noteNormalGeometry()
+{
+    if (!m_window->isVisible() || maximised() || m_window->isMinimized())
+        return;
+    const QRect geometry = m_window->geometry();
+    if (!m_normalGeometries.isEmpty() && m_normalGeometries.constLast() == geometry)
+        return;
+    // A few are kept: the steps by which a window manager takes a window to its maximised
+    // rectangle, and the one from before them.
+    constexpr qsizetype kept = 4;
+    if (m_normalGeometries.size() == kept)
+        m_normalGeometries.removeFirst();
+    m_normalGeometries.append(geometry);
 }
 
 void WindowFrame::exposed()
@@ -188,6 +236,7 @@ void WindowFrame::exposed()
 
 void WindowFrame::moved()
 {
+    noteNormalGeometry();
     if (m_returning && m_window->isVisible() && atHiddenFrameOrigin())
         returnToHiddenPlace();
 }

@@ -6,6 +6,7 @@
 // rectangle, and once the window manager shows the frame it really drew, the window is given
 // the outer rectangle it was meant to have, once.
 
+#include <QList>
 #include <QMargins>
 #include <QPoint>
 #include <QPointer>
@@ -64,7 +65,9 @@ public:
     // A window shown again goes back where it was hidden, until the program moves it. Some
     // window managers (mutter) put a window they let go of where its frame was, and Qt takes
     // that for the window's place, sometimes only once the window is shown again: while the
-    // window comes back, a move to just that spot is undone; any other move stands.
+    // window comes back, a move to just that spot is undone; any other move stands. A window
+    // hidden maximised comes back maximised, and restored it goes back to where it was and the
+    // size it had before it was maximised.
     void hiding();
     void showingAgain();
     // The window is on the screen, or it has moved.
@@ -85,6 +88,10 @@ private:
     void returnToHiddenPlace();
     // Whether the window stands where its frame stood when it was hidden.
     bool atHiddenFrameOrigin() const;
+    // Notes the window's place and size while it is shown neither maximised, minimised nor
+    // full-screen.
+    void noteNormalGeometry();
+    bool maximised() const;
     QPointF firstPlace(const WindowPlacement& placement, QSize deviceOuter) const;
     QSize deviceOuterSize(const WindowPlacement& placement, const QMargins& frame) const;
     // Where the client area goes for this outer rectangle.
@@ -102,6 +109,12 @@ private:
     // and whether it is shown again but not yet on the screen.
     std::optional<QPoint> m_hiddenAt;
     bool m_returning = false;
+    // The client rectangles the window last had while shown in its normal state, the latest
+    // last; and, for a window hidden maximised or full-screen, the rectangle it goes back to
+    // when restored, and that state.
+    QList<QRect> m_normalGeometries;
+    std::optional<QRect> m_restoreTo;
+    Qt::WindowStates m_stateWhenHidden;
 };
 
 } // namespace Vcl
