@@ -16,6 +16,7 @@
 #include "support/ManualTimerService.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ProgramFixture.h"
+#include "support/ScrollBarParts.h"
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -68,18 +69,7 @@ void chooseFromMenuBar(TMenuItem* item)
 QPoint scrollBarPartInWindow(TScrollBar* bar, QStyle::SubControl part)
 {
     auto* widget = static_cast<QScrollBar*>(bar->widget());
-    QStyleOptionSlider option;
-    option.initFrom(widget);
-    option.orientation = widget->orientation();
-    option.minimum = widget->minimum();
-    option.maximum = widget->maximum();
-    option.sliderPosition = widget->sliderPosition();
-    option.sliderValue = widget->value();
-    option.singleStep = widget->singleStep();
-    option.pageStep = widget->pageStep();
-    if (widget->orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    const QRect rect = widget->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, widget);
+    const QRect rect = scrollBarPartRect(widget, part);
     return rect.isEmpty() ? QPoint(-1, -1) : widget->mapTo(widget->window(), rect.center());
 }
 

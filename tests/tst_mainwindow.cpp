@@ -12,6 +12,7 @@
 
 #include "support/EventRecorder.h"
 #include "support/ProgramFixture.h"
+#include "support/ScrollBarParts.h"
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -102,19 +103,7 @@ void pressKey(TForm* form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModi
 void clickScrollBarPart(TScrollBar* bar, QStyle::SubControl part)
 {
     auto* widget = static_cast<QScrollBar*>(bar->widget());
-    QStyleOptionSlider option;
-    option.initFrom(widget);
-    option.orientation = widget->orientation();
-    option.minimum = widget->minimum();
-    option.maximum = widget->maximum();
-    option.sliderPosition = widget->sliderPosition();
-    option.sliderValue = widget->value();
-    option.singleStep = widget->singleStep();
-    option.pageStep = widget->pageStep();
-    option.upsideDown = widget->invertedAppearance();
-    if (widget->orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    const QRect rect = widget->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, widget);
+    const QRect rect = scrollBarPartRect(widget, part);
     QVERIFY2(!rect.isEmpty(), "scroll bar part not found");
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, rect.center());
 }

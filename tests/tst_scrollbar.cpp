@@ -9,6 +9,7 @@
 //   [SECTION] Mouse: arrows, trough, thumb, wheel
 
 #include "support/EventRecorder.h"
+#include "support/ScrollBarParts.h"
 
 #include "vcl/Application.h"
 #include "vcl/Exceptions.h"
@@ -73,25 +74,7 @@ struct ScrollBarOnForm
                                                         widget());
     }
 
-    QStyleOptionSlider styleOption() const
-    {
-        QScrollBar* scrollBar = widget();
-        QStyleOptionSlider option;
-        option.initFrom(scrollBar);
-        option.subControls = QStyle::SC_None;
-        option.activeSubControls = QStyle::SC_None;
-        option.orientation = scrollBar->orientation();
-        option.minimum = scrollBar->minimum();
-        option.maximum = scrollBar->maximum();
-        option.sliderPosition = scrollBar->sliderPosition();
-        option.sliderValue = scrollBar->value();
-        option.singleStep = scrollBar->singleStep();
-        option.pageStep = scrollBar->pageStep();
-        option.upsideDown = scrollBar->invertedAppearance();
-        if (option.orientation == Qt::Horizontal)
-            option.state |= QStyle::State_Horizontal;
-        return option;
-    }
+    QStyleOptionSlider styleOption() const { return scrollBarStyleOption(widget()); }
 
     EventRecorder recorder;
     Vcl::TForm form{nullptr};
