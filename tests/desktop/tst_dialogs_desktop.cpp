@@ -16,7 +16,7 @@ using Scene = Program::Scene;
 
 constexpr int kQuietMs = 700;
 // How long a window opened from the menu bar may take to show: mutter on Xvfb answers slowly.
-constexpr int kOpenMs = 10000;
+constexpr int kOpenMs = kPatientMs;
 
 } // namespace
 
@@ -157,11 +157,11 @@ void DialogsDesktopTest::helpWindowRestoresAfterAMaximisedReopening()
             .ok;
     };
     QVERIFY(askState(QStringLiteral("add")));
-    QVERIFY2(QTest::qWaitFor(maximised, 5000), "the help window was not maximised");
-    QVERIFY2(
-        QTest::qWaitFor(
-            [&] { return m_session.windowGeometry(help)->outer().width() > normal.width(); }, 5000),
-        "the maximised help window is no wider");
+    QVERIFY2(QTest::qWaitFor(maximised, kPatientMs), "the help window was not maximised");
+    QVERIFY2(QTest::qWaitFor(
+                 [&] { return m_session.windowGeometry(help)->outer().width() > normal.width(); },
+                 kPatientMs),
+             "the maximised help window is no wider");
     const QRect maximisedFrame = settledFrame(help);
     QVERIFY(m_session.activate(help));
     QVERIFY(m_session.key({QStringLiteral("alt+F4")}));
@@ -169,11 +169,11 @@ void DialogsDesktopTest::helpWindowRestoresAfterAMaximisedReopening()
 
     help = openHelp();
     QVERIFY2(help != 0, "no help window opened the second time");
-    QVERIFY2(QTest::qWaitFor(maximised, 5000), "the help window came back not maximised");
+    QVERIFY2(QTest::qWaitFor(maximised, kPatientMs), "the help window came back not maximised");
     QCOMPARE(settledFrame(help, maximisedFrame), maximisedFrame);
 
     QVERIFY(askState(QStringLiteral("remove")));
-    QVERIFY2(QTest::qWaitFor([&] { return !maximised(); }, 5000),
+    QVERIFY2(QTest::qWaitFor([&] { return !maximised(); }, kPatientMs),
              "the help window stays maximised");
     QCOMPARE(settledFrame(help, normal), normal);
 
@@ -262,12 +262,12 @@ void DialogsDesktopTest::mainWindowWaitsWhileBallGoesOn()
 
     // The click did not stop the ball: it still moves where it can be seen.
     Scene first, later;
-    QVERIFY2(
-        m_zumpel->waitFor([](const Scene& s) { return !s.ball.isNull(); }, 5000, &first, cover),
-        qPrintable("the ball never shows beside the window: " + first.describe()));
+    QVERIFY2(m_zumpel->waitFor([](const Scene& s) { return !s.ball.isNull(); }, kPatientMs, &first,
+                               cover),
+             qPrintable("the ball never shows beside the window: " + first.describe()));
     QVERIFY2(
         m_zumpel->waitFor([&](const Scene& s) { return !s.ball.isNull() && s.ball != first.ball; },
-                          5000, &later, cover),
+                          kPatientMs, &later, cover),
         qPrintable("the ball stopped behind the window: " + later.describe()));
     QVERIFY(m_session.isViewable(dialog));
 

@@ -22,7 +22,7 @@ using WindowManager = X11Session::WindowManager;
 // slowly, so this is not a timing but a margin.
 constexpr int kSteadyMs = 1000;
 // How long a window opened from the menu bar may take to show, for the same reason.
-constexpr int kOpenMs = 10000;
+constexpr int kOpenMs = kPatientMs;
 
 } // namespace
 

@@ -165,17 +165,9 @@ void StartupDesktopTest::cleanupTestCase()
 // [SECTION] The outer frame's place and size
 void StartupDesktopTest::outerFrameHasDesignedPlaceAndSize()
 {
-    std::optional<X11Session::WindowGeometry> geometry;
     // The program may still be settling its frame right after mapping; on a timeout the
-    // comparison below reports the last geometry seen.
-    static_cast<void>(QTest::qWaitFor(
-        [&] {
-            geometry = m_session.windowGeometry(m_window);
-            return geometry && geometry->outer() == kOuterFrame;
-        },
-        5000));
-    QVERIFY2(geometry, "the window manager never framed the window");
-    QCOMPARE(geometry->outer(), kOuterFrame);
+    // comparison reports the last frame seen.
+    QCOMPARE(settledFrame(m_window, kOuterFrame), kOuterFrame);
 }
 
 // [SECTION] The field: its bevel and the ball in its corner

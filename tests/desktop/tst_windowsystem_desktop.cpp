@@ -149,15 +149,7 @@ void WindowSystemDesktopTest::windowsGoWhereTheyKeepTheirPlaces()
         QVERIFY2(window != 0, "no main window on XWayland");
         // A window manager that tells the frame only once the window is mapped (mutter 48)
         // has the program fit the window to it a moment later.
-        std::optional<X11Session::WindowGeometry> geometry;
-        static_cast<void>(QTest::qWaitFor(
-            [&] {
-                geometry = m_session.windowGeometry(window);
-                return geometry && geometry->outer() == kMainFrame;
-            },
-            10000));
-        QVERIFY2(geometry, "the window manager never framed the main window");
-        QCOMPARE(geometry->outer(), kMainFrame);
+        QCOMPARE(settledFrame(window, kMainFrame), kMainFrame);
     } else {
         // A native window is the compositor's to place and out of the X tools' reach: none
         // shows on XWayland, and the program runs on.
