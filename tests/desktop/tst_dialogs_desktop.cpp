@@ -16,7 +16,6 @@ using Scene = Program::Scene;
 
 constexpr int kQuietMs = 700;
 // How long a window opened from the menu bar may take to show: mutter on Xvfb answers slowly.
-constexpr int kOpenMs = kPatientMs;
 
 } // namespace
 
@@ -122,7 +121,7 @@ void DialogsDesktopTest::helpWindowRestoresAfterAMaximisedReopening()
                             {QStringLiteral("mousemove"), QStringLiteral("5"),
                              QString::number(kScreenSize.height() - 5)})
                        .ok
-                   ? open(HelpItem, kHelpTitle, kOpenMs)
+                   ? open(HelpItem, kHelpTitle)
                    : 0;
     };
     quint64 help = openHelp();

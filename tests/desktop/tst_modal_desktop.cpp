@@ -22,7 +22,6 @@ using WindowManager = X11Session::WindowManager;
 // slowly, so this is not a timing but a margin.
 constexpr int kSteadyMs = 1000;
 // How long a window opened from the menu bar may take to show, for the same reason.
-constexpr int kOpenMs = kPatientMs;
 
 } // namespace
 
@@ -57,7 +56,7 @@ void ModalDesktopTest::closingMainWindowWhileModalEndsProgram()
     QFETCH(MenuItem, item);
     QFETCH(QString, title);
 
-    const quint64 dialog = open(item, title, kOpenMs);
+    const quint64 dialog = open(item, title);
     QVERIFY2(dialog != 0, qPrintable("no window \"" + title + "\" opened"));
     QVERIFY(m_session.closeViaWindowManager(m_zumpel->window()));
     QVERIFY2(m_zumpel->waitForExit(10000),
@@ -99,7 +98,7 @@ void ModalDesktopTest::blockedMainWindowKeepsItsSize()
     };
     QVERIFY(m_session.allowedActions(main).contains(QStringLiteral("RESIZE")));
 
-    const quint64 dialog = open(item, title, kOpenMs);
+    const quint64 dialog = open(item, title);
     QVERIFY2(dialog != 0, qPrintable("no window \"" + title + "\" opened"));
     // Xfwm4 lists the allowed actions once, when it takes a window on; it reads the size limits
     // anew, though, and goes by them, so there only the resize itself is tried.
@@ -145,7 +144,7 @@ void ModalDesktopTest::blockedMainWindowKeepsItsSize()
 
 void ModalDesktopTest::aboutBoxCannotBeMinimisedOrMaximised()
 {
-    const quint64 box = open(AboutItem, kAboutTitle, kOpenMs);
+    const quint64 box = open(AboutItem, kAboutTitle);
     QVERIFY2(box != 0, "no About box opened");
 
     // What the window manager offers on the title bar and the window menu.
@@ -182,13 +181,12 @@ void ModalDesktopTest::aboutBoxCannotBeMinimisedOrMaximised()
     QVERIFY(m_session.key({QStringLiteral("Return")}));
     QVERIFY2(QTest::qWaitFor([&] { return !m_session.isViewable(box); }, 5000),
              "Enter did not close the About box");
-    QVERIFY2(open(AboutItem, kAboutTitle, kOpenMs) == box,
-             "the main window's menu does not work again");
+    QVERIFY2(open(AboutItem, kAboutTitle) == box, "the main window's menu does not work again");
 }
 
 void ModalDesktopTest::helpWindowCanBeMinimisedAndMaximised()
 {
-    const quint64 help = open(HelpItem, kHelpTitle, kOpenMs);
+    const quint64 help = open(HelpItem, kHelpTitle);
     QVERIFY2(help != 0, "no help window opened");
 
     QStringList actions;
@@ -234,8 +232,7 @@ void ModalDesktopTest::helpWindowCanBeMinimisedAndMaximised()
     QVERIFY2(QTest::qWaitFor(
                  [&] { return !m_session.isViewable(help) && !m_session.isIconic(help); }, 5000),
              "the help window did not close");
-    QVERIFY2(open(HelpItem, kHelpTitle, kOpenMs) == help,
-             "the main window's menu does not work again");
+    QVERIFY2(open(HelpItem, kHelpTitle) == help, "the main window's menu does not work again");
 }
 
 QTEST_GUILESS_MAIN(ModalDesktopTest)
