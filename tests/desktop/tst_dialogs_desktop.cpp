@@ -15,7 +15,6 @@ namespace {
 using Scene = Program::Scene;
 
 constexpr int kQuietMs = 700;
-// How long a window opened from the menu bar may take to show: mutter on Xvfb answers slowly.
 
 } // namespace
 

@@ -21,7 +21,6 @@ using WindowManager = X11Session::WindowManager;
 // How long a window must keep its state to count as settled in it. Mutter on Xvfb answers
 // slowly, so this is not a timing but a margin.
 constexpr int kSteadyMs = 1000;
-// How long a window opened from the menu bar may take to show, for the same reason.
 
 } // namespace
 
