@@ -348,6 +348,18 @@ bool X11Session::isViewable(quint64 window) const
     return info.ok && info.out.contains("Map State: IsViewable");
 }
 
+bool X11Session::isActive(quint64 window) const
+{
+    const CommandResult result = run(
+        QStringLiteral("xprop"),
+        {QStringLiteral("-root"), QStringLiteral("-notype"), QStringLiteral("_NET_ACTIVE_WINDOW")},
+        2000);
+    // _NET_ACTIVE_WINDOW: window id # 0x1e00006
+    const QRegularExpressionMatch id = QRegularExpression(QStringLiteral(R"(#\s*(0x[0-9a-fA-F]+))"))
+                                           .match(QString::fromLatin1(result.out));
+    return result.ok && id.hasMatch() && id.captured(1).toULongLong(nullptr, 16) == window;
+}
+
 QStringList X11Session::atomList(quint64 window, const QString& property,
                                  const QString& prefix) const
 {

@@ -107,6 +107,8 @@ public:
     std::optional<WindowGeometry> windowGeometry(quint64 window) const;
     // Mapped and not inside an unmapped window: false once the program has hidden it.
     bool isViewable(quint64 window) const;
+    // Whether the window manager names the window as the active one (_NET_ACTIVE_WINDOW).
+    bool isActive(quint64 window) const;
     // The window manager's states of the window without their _NET_WM_STATE_ prefix, e.g.
     // "MAXIMIZED_VERT", "MODAL".
     QStringList windowStates(quint64 window) const;

@@ -113,13 +113,17 @@ void DialogsDesktopTest::helpWindowRestoresAfterAMaximisedReopening()
     // The player's pointer comes to the menu bar from elsewhere. Left where the maximised window
     // covered it, a click there at times never reaches the main window under mutter (seen in
     // its Wayland session), which goes on taking the pointer for over the window that is gone
-    // until the pointer moves.
+    // until the pointer moves. And the main window takes clicks again only once the help
+    // window's modal showing has ended, which gives it back the focus: on a busy machine that
+    // may come well after the help window is gone from the screen.
     const auto openHelp = [&] {
-        return m_session
-                       .run(QStringLiteral("xdotool"),
-                            {QStringLiteral("mousemove"), QStringLiteral("5"),
-                             QString::number(kScreenSize.height() - 5)})
-                       .ok
+        return QTest::qWaitFor([&] { return m_session.isActive(m_zumpel->window()); },
+                               kPatientMs) &&
+                       m_session
+                           .run(QStringLiteral("xdotool"),
+                                {QStringLiteral("mousemove"), QStringLiteral("5"),
+                                 QString::number(kScreenSize.height() - 5)})
+                           .ok
                    ? open(HelpItem, kHelpTitle)
                    : 0;
     };

@@ -84,7 +84,7 @@ void SteeringDesktopTest::stepBarsSetTheStepsPerTick()
     // The timer still ticks once a second: the first tick moves the ball by one step.
     Scene scene;
     const bool moved = m_zumpel->waitFor(
-        [](const Scene& s) { return !s.ball.isNull() && !s.ballAtStart(); }, 5000, &scene);
+        [](const Scene& s) { return !s.ball.isNull() && !s.ballAtStart(); }, kPatientMs, &scene);
     QVERIFY2(moved, qPrintable("the ball did not move: " + scene.describe()));
     QVERIFY2(scene.ballWhole(), qPrintable(scene.describe()));
     const QPoint travelled = scene.ballPosition() - QPoint(1, 1);
@@ -107,8 +107,9 @@ void SteeringDesktopTest::shortPeriodBouncesTheBallLimeThenRed()
         return;
     }
     Scene scene;
-    QVERIFY2(m_zumpel->waitFor([](const Scene& s) { return s.ballFill() == kLime; }, 5000, &scene),
-             qPrintable("no lime ball after a bounce at the side: " + scene.describe()));
+    QVERIFY2(
+        m_zumpel->waitFor([](const Scene& s) { return s.ballFill() == kLime; }, kPatientMs, &scene),
+        qPrintable("no lime ball after a bounce at the side: " + scene.describe()));
     // Sideways only: still on its first row.
     QCOMPARE(scene.ball.top(), scene.field.top());
 
@@ -118,10 +119,12 @@ void SteeringDesktopTest::shortPeriodBouncesTheBallLimeThenRed()
     if (QTest::currentTestFailed()) {
         return;
     }
-    QVERIFY2(m_zumpel->waitFor([](const Scene& s) { return s.ballFill() == kRed; }, 5000, &scene),
-             qPrintable("no red ball after a bounce at the top or bottom: " + scene.describe()));
-    QVERIFY2(m_zumpel->waitFor([](const Scene& s) { return s.ballFill() == kLime; }, 5000, &scene),
-             qPrintable("the ball did not turn lime again at a side: " + scene.describe()));
+    QVERIFY2(
+        m_zumpel->waitFor([](const Scene& s) { return s.ballFill() == kRed; }, kPatientMs, &scene),
+        qPrintable("no red ball after a bounce at the top or bottom: " + scene.describe()));
+    QVERIFY2(
+        m_zumpel->waitFor([](const Scene& s) { return s.ballFill() == kLime; }, kPatientMs, &scene),
+        qPrintable("the ball did not turn lime again at a side: " + scene.describe()));
     // Bouncing keeps it in the field, give or take one step past an edge.
     QVERIFY2(scene.field.adjusted(-3, -3, 3, 3).contains(scene.ball), qPrintable(scene.describe()));
 }
@@ -135,7 +138,7 @@ void SteeringDesktopTest::stopHoldsTheBallAndStartResumesIt()
         return;
     }
     Scene scene;
-    QVERIFY2(m_zumpel->waitFor(movedAway, 5000, &scene), qPrintable(scene.describe()));
+    QVERIFY2(m_zumpel->waitFor(movedAway, kPatientMs, &scene), qPrintable(scene.describe()));
 
     // Each way of stopping, then of starting again: the mouse, then the keys on the focused
     // button (a clicked button keeps the focus; Space and Enter both press it).
@@ -159,9 +162,9 @@ void SteeringDesktopTest::stopHoldsTheBallAndStartResumesIt()
         }
         if (step.starts) {
             const QRect before = scene.ball;
-            QVERIFY2(
-                m_zumpel->waitFor([&](const Scene& s) { return s.ball != before; }, 5000, &scene),
-                qPrintable(how + ": the ball stays put: " + scene.describe()));
+            QVERIFY2(m_zumpel->waitFor([&](const Scene& s) { return s.ball != before; }, kPatientMs,
+                                       &scene),
+                     qPrintable(how + ": the ball stays put: " + scene.describe()));
         } else {
             QVERIFY2(m_zumpel->waitUntilBallRests(&scene),
                      qPrintable(how + ": the ball does not stop: " + scene.describe()));
