@@ -200,11 +200,27 @@ void WindowFrame::showingAgain()
         m_window->setGeometry(*m_restoreTo);
         m_window->setWindowState(m_stateWhenHidden);
         m_normalGeometries = {*m_restoreTo};
+        m_restoredGeometry = m_restoreTo;
         m_restoreTo.reset();
         return;
     }
     m_returning = true;
     returnToHiddenPlace();
+}
+
+void WindowFrame::keepRestoredGeometry()
+{
+    // Mutter 48 knows a window's frame only once the window is mapped, and takes the rectangle
+    // a window was mapped maximised with for its outer one: restored, the window comes out a
+    // title bar's height short. It is given its rectangle once more.
+    if (!m_restoredGeometry || maximised() || m_window->isMinimized() || !m_window->isVisible())
+        return;
+    const QRect restored = *m_restoredGeometry;
+    if (m_window->geometry() == m_window->screen()->availableGeometry())
+        return;
+    m_restoredGeometry.reset();
+    if (m_window->geometry() != restored)
+        m_window->setGeometry(restored);
 }
 
 bool WindowFrame::maximised() const
@@ -236,6 +252,7 @@ void WindowFrame::exposed()
 
 void WindowFrame::moved()
 {
+    keepRestoredGeometry();
     noteNormalGeometry();
     if (m_returning && m_window->isVisible() && atHiddenFrameOrigin())
         returnToHiddenPlace();

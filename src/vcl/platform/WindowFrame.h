@@ -86,6 +86,8 @@ private:
     // Where the window's outer top-left corner goes at its first showing, for an outer size
     // in device pixels.
     void returnToHiddenPlace();
+    // Once a window shown again maximised is restored, it gets its rectangle from before.
+    void keepRestoredGeometry();
     // Whether the window stands where its frame stood when it was hidden.
     bool atHiddenFrameOrigin() const;
     // Notes the window's place and size while it is shown neither maximised, minimised nor
@@ -114,6 +116,8 @@ private:
     // when restored, and that state.
     QList<QRect> m_normalGeometries;
     std::optional<QRect> m_restoreTo;
+    // The rectangle a window shown again maximised is to have once it is restored.
+    std::optional<QRect> m_restoredGeometry;
     Qt::WindowStates m_stateWhenHidden;
 };
 
