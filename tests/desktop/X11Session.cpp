@@ -277,8 +277,7 @@ quint64 X11Session::waitForWindow(const QString& title, int timeoutMs) const
         // own (mutter-x11-frames), carry the title of the window they frame.
         const CommandResult search = run(QStringLiteral("xdotool"),
                                          {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                          QStringLiteral("--class"), QStringLiteral("^Zumpel$")},
-                                         2000);
+                                          QStringLiteral("--class"), QStringLiteral("^Zumpel$")});
         // The title must be exact.
         for (const QByteArray& line : search.out.split('\n')) {
             const quint64 window = line.trimmed().toULongLong();
@@ -294,10 +293,9 @@ quint64 X11Session::waitForWindow(const QString& title, int timeoutMs) const
 
 QString X11Session::windowTitle(quint64 window) const
 {
-    const CommandResult result = run(QStringLiteral("xprop"),
-                                     {QStringLiteral("-id"), windowArg(window),
-                                      QStringLiteral("-notype"), QStringLiteral("_NET_WM_NAME")},
-                                     2000);
+    const CommandResult result =
+        run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowArg(window),
+                                      QStringLiteral("-notype"), QStringLiteral("_NET_WM_NAME")});
     // _NET_WM_NAME = "title", with quotes and backslashes inside escaped.
     const QString text = QString::fromUtf8(result.out).trimmed();
     const qsizetype first = text.indexOf(u'"');
@@ -313,12 +311,10 @@ QString X11Session::windowTitle(quint64 window) const
 std::optional<X11Session::WindowGeometry> X11Session::windowGeometry(quint64 window) const
 {
     const CommandResult info =
-        run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowArg(window)}, 2000);
-    const CommandResult extents =
-        run(QStringLiteral("xprop"),
-            {QStringLiteral("-id"), windowArg(window), QStringLiteral("-notype"),
-             QStringLiteral("_NET_FRAME_EXTENTS")},
-            2000);
+        run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowArg(window)});
+    const CommandResult extents = run(
+        QStringLiteral("xprop"), {QStringLiteral("-id"), windowArg(window),
+                                  QStringLiteral("-notype"), QStringLiteral("_NET_FRAME_EXTENTS")});
     if (!info.ok || !extents.ok) {
         return std::nullopt;
     }
@@ -344,16 +340,15 @@ std::optional<X11Session::WindowGeometry> X11Session::windowGeometry(quint64 win
 bool X11Session::isViewable(quint64 window) const
 {
     const CommandResult info =
-        run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowArg(window)}, 2000);
+        run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowArg(window)});
     return info.ok && info.out.contains("Map State: IsViewable");
 }
 
 bool X11Session::isActive(quint64 window) const
 {
-    const CommandResult result = run(
-        QStringLiteral("xprop"),
-        {QStringLiteral("-root"), QStringLiteral("-notype"), QStringLiteral("_NET_ACTIVE_WINDOW")},
-        2000);
+    const CommandResult result =
+        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-notype"),
+                                      QStringLiteral("_NET_ACTIVE_WINDOW")});
     // _NET_ACTIVE_WINDOW: window id # 0x1e00006
     const QRegularExpressionMatch id = QRegularExpression(QStringLiteral(R"(#\s*(0x[0-9a-fA-F]+))"))
                                            .match(QString::fromLatin1(result.out));
@@ -365,7 +360,7 @@ QStringList X11Session::atomList(quint64 window, const QString& property,
 {
     const CommandResult result =
         run(QStringLiteral("xprop"),
-            {QStringLiteral("-id"), windowArg(window), QStringLiteral("-notype"), property}, 2000);
+            {QStringLiteral("-id"), windowArg(window), QStringLiteral("-notype"), property});
     // PROPERTY = PREFIX_A, PREFIX_B
     const QString text = QString::fromUtf8(result.out);
     const qsizetype equals = text.indexOf(u'=');
@@ -395,7 +390,7 @@ bool X11Session::isIconic(quint64 window) const
     // WM_STATE: window state: Iconic
     const CommandResult result =
         run(QStringLiteral("xprop"),
-            {QStringLiteral("-id"), windowArg(window), QStringLiteral("WM_STATE")}, 2000);
+            {QStringLiteral("-id"), windowArg(window), QStringLiteral("WM_STATE")});
     return result.ok && result.out.contains("window state: Iconic");
 }
 

@@ -224,7 +224,11 @@ void ModalDesktopTest::helpWindowCanBeMinimisedAndMaximised()
         // the help window belongs to the program as a whole, so it stays.
         break;
     }
-    QVERIFY(m_session.isIconic(help) || m_session.isViewable(help));
+    // Still open: minimised or shown. Each answer takes two round trips that a busy window
+    // manager may answer on either side of a change of state, so one answer is not enough.
+    QVERIFY2(QTest::qWaitFor([&] { return m_session.isIconic(help) || m_session.isViewable(help); },
+                             kPatientMs),
+             "the help window was neither minimised nor shown after the minimise request");
 
     // Closed from the window manager (as from a task bar), the main window takes input again.
     QVERIFY(m_session.closeViaWindowManager(help));
