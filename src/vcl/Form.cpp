@@ -385,6 +385,7 @@ void TForm::windowBlocked(bool blocked)
 
 void TForm::windowStateChanged()
 {
+    m_frame->stateChanged();
     settleFrame();
     // A window whose frame offers no minimise has no way back for the user once a
     // window manager minimises it anyway (some offer it on every window); a modal one

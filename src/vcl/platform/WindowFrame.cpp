@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 namespace Vcl {
 
 namespace {
@@ -171,6 +173,7 @@ std::optional<QSize> WindowFrame::settle(const WindowPlacement& placement)
 void WindowFrame::hiding()
 {
     m_restoreTo.reset();
+    m_comeback.reset();
     m_stateWhenHidden = m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     if (maximised()) {
         // A window manager may tell of the new size or place before it tells of the maximised
@@ -200,12 +203,38 @@ void WindowFrame::showingAgain()
         m_window->setGeometry(*m_restoreTo);
         m_window->setWindowState(m_stateWhenHidden);
         m_normalGeometries = {*m_restoreTo};
-        m_restoredGeometry = m_restoreTo;
+        m_comeback = Comeback{m_stateWhenHidden, *m_restoreTo};
+        m_restoredGeometry.reset();
         m_restoreTo.reset();
         return;
     }
     m_returning = true;
     returnToHiddenPlace();
+}
+
+void WindowFrame::stateChanged()
+{
+    regainState();
+}
+
+void WindowFrame::regainState()
+{
+    // The state set before mapping is known to hold once the window is on the screen and
+    // not minimised (mutter 48 calls a new window minimised until its frame is drawn).
+    if (!m_comeback || !m_comeback->exposed || !m_window->isVisible() || m_window->isMinimized())
+        return;
+    if (m_window->windowState() & m_comeback->state) {
+        m_restoredGeometry = m_comeback->restoreTo;
+        m_comeback.reset();
+        return;
+    }
+    // Mutter 48 in a Wayland session maps such a window in its normal state: the state is
+    // asked for again, as the title bar's button asks for it, once.
+    if (std::exchange(m_comeback->askedAgain, true)) {
+        m_comeback.reset();
+        return;
+    }
+    m_window->setWindowState(m_window->windowState() | m_comeback->state);
 }
 
 void WindowFrame::keepRestoredGeometry()
@@ -245,6 +274,10 @@ void WindowFrame::noteNormalGeometry()
 
 void WindowFrame::exposed()
 {
+    if (m_comeback) {
+        m_comeback->exposed = true;
+        regainState();
+    }
     if (m_returning && atHiddenFrameOrigin())
         returnToHiddenPlace();
     m_returning = false;

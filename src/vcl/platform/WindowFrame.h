@@ -70,6 +70,8 @@ public:
     // size it had before it was maximised.
     void hiding();
     void showingAgain();
+    // The window's state has changed: maximised, minimised, full-screen or none.
+    void stateChanged();
     // The window is on the screen, or it has moved.
     void exposed();
     void moved();
@@ -86,6 +88,9 @@ private:
     // Where the window's outer top-left corner goes at its first showing, for an outer size
     // in device pixels.
     void returnToHiddenPlace();
+    // A window shown again maximised or full-screen is seen in that state once it is on the
+    // screen, or asked for it again.
+    void regainState();
     // Once a window shown again maximised is restored, it gets its rectangle from before.
     void keepRestoredGeometry();
     // Whether the window stands where its frame stood when it was hidden.
@@ -119,6 +124,17 @@ private:
     // The rectangle a window shown again maximised is to have once it is restored.
     std::optional<QRect> m_restoredGeometry;
     Qt::WindowStates m_stateWhenHidden;
+    // A window shown again maximised or full-screen, until it is seen in that state: the
+    // state, the rectangle to restore to, whether the window has been on the screen since,
+    // and whether the state was asked for once more.
+    struct Comeback
+    {
+        Qt::WindowStates state;
+        QRect restoreTo;
+        bool exposed = false;
+        bool askedAgain = false;
+    };
+    std::optional<Comeback> m_comeback;
 };
 
 } // namespace Vcl
