@@ -155,13 +155,24 @@ void ModalDesktopTest::aboutBoxCannotBeMinimisedOrMaximised()
     for (const char* action : {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"}) {
         QVERIFY2(!actions.contains(QLatin1String(action)), qPrintable(actions.join(u',')));
     }
-    if (m_session.windowManager() == WindowManager::Openbox) {
+    switch (m_session.windowManager()) {
+    case WindowManager::Openbox:
         // Openbox offers Iconify on every window but menus and toolbars: it ignores the
         // Motif hints' functions on purpose, and no other hint takes it away from a dialog.
         // The box then comes back at once, below.
         QVERIFY(actions.contains(QStringLiteral("MINIMIZE")));
-    } else {
+        break;
+    case WindowManager::Kwin:
+        // KWin offers to minimise the box too, though its Motif hints leave that function out
+        // (it draws the button as well); the box then comes back at once, below.
+        QVERIFY2(actions.contains(QStringLiteral("MINIMIZE")), qPrintable(actions.join(u',')));
+        break;
+    case WindowManager::Mutter:
+    case WindowManager::MutterWayland:
+    case WindowManager::Xfwm4:
+    case WindowManager::KwinWayland:
         QVERIFY2(!actions.contains(QStringLiteral("MINIMIZE")), qPrintable(actions.join(u',')));
+        break;
     }
 
     // Minimised anyway, as a task bar or a script may ask: it is back at once, still open.
@@ -198,7 +209,9 @@ void ModalDesktopTest::helpWindowCanBeMinimisedAndMaximised()
     // Minimised, the window stays open and the program in its modal state.
     QVERIFY(m_session.minimize(help));
     switch (m_session.windowManager()) {
-    case WindowManager::Openbox: {
+    case WindowManager::Openbox:
+    case WindowManager::Kwin: {
+        // Both minimise it and leave it so, the main window shown and blocked.
         QVERIFY2(QTest::qWaitFor([&] { return m_session.isIconic(help); }, 10000),
                  "the help window was not minimised");
         QDeadlineTimer steady(kSteadyMs);
