@@ -163,6 +163,7 @@ void ModalDesktopTest::aboutBoxCannotBeMinimisedOrMaximised()
         QVERIFY(actions.contains(QStringLiteral("MINIMIZE")));
         break;
     case WindowManager::Kwin:
+    case WindowManager::KwinWayland:
         // KWin offers to minimise the box too, though its Motif hints leave that function out
         // (it draws the button as well); the box then comes back at once, below.
         QVERIFY2(actions.contains(QStringLiteral("MINIMIZE")), qPrintable(actions.join(u',')));
@@ -170,7 +171,6 @@ void ModalDesktopTest::aboutBoxCannotBeMinimisedOrMaximised()
     case WindowManager::Mutter:
     case WindowManager::MutterWayland:
     case WindowManager::Xfwm4:
-    case WindowManager::KwinWayland:
         QVERIFY2(!actions.contains(QStringLiteral("MINIMIZE")), qPrintable(actions.join(u',')));
         break;
     }
@@ -210,8 +210,9 @@ void ModalDesktopTest::helpWindowCanBeMinimisedAndMaximised()
     QVERIFY(m_session.minimize(help));
     switch (m_session.windowManager()) {
     case WindowManager::Openbox:
-    case WindowManager::Kwin: {
-        // Both minimise it and leave it so, the main window shown and blocked.
+    case WindowManager::Kwin:
+    case WindowManager::KwinWayland: {
+        // Openbox and KWin minimise it and leave it so, the main window shown and blocked.
         QVERIFY2(QTest::qWaitFor([&] { return m_session.isIconic(help); }, 10000),
                  "the help window was not minimised");
         QDeadlineTimer steady(kSteadyMs);
@@ -227,10 +228,6 @@ void ModalDesktopTest::helpWindowCanBeMinimisedAndMaximised()
         // a window that a modal one blocks on to the modal window, and mutter shows that
         // again. So it comes back at once, and whether it is caught minimised in between is
         // a matter of timing: only that it is still open is checked.
-        break;
-    case WindowManager::KwinWayland:
-        // Not among the managers this test is registered for (see tests/desktop/CMakeLists.txt):
-        // only that the window is still open is checked.
         break;
     case WindowManager::Xfwm4:
         // Xfwm4 minimises a transient window only together with the window it belongs to;
