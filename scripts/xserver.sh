@@ -15,7 +15,9 @@
 #             this way.
 #
 # WM is openbox, mutter (with a private session bus, its GL on Mesa's software renderer),
-# xfwm4 (with a private session bus, no compositor), none, or mutter-wayland: a GNOME Wayland
+# xfwm4 (with a private session bus, no compositor), kwin (KDE Plasma's window manager in its X11
+# session, kwin_x11, with a private session bus and compositing off; its Breeze frame is a title
+# bar with no side or bottom border), none, or mutter-wayland: a GNOME Wayland
 # session without a screen: mutter as the Wayland compositor on a virtual monitor of WxH
 # (the options are further monitors' WxH) with XWayland as its X server, and programs started
 # as a desktop launcher of such a session starts them (WAYLAND_DISPLAY, XDG_SESSION_TYPE=wayland
@@ -168,6 +170,7 @@ xserver_start()
     case "$xs_wm" in
     openbox | none) xserver_need Xvfb xprop ${xs_wm/none/} || return 1 ;;
     mutter | xfwm4) xserver_need Xvfb xprop dbus-daemon "$xs_wm" || return 1 ;;
+    kwin) xserver_need Xvfb xprop dbus-daemon kwin_x11 || return 1 ;;
     mutter-wayland)
         xserver_start_wayland "$xs_var" "$xs_screen" "$@"
         return
@@ -177,8 +180,8 @@ xserver_start()
         return
         ;;
     *)
-        echo "error: unknown window manager '$xs_wm' (openbox, mutter, xfwm4, mutter-wayland," \
-            "kwin-wayland or none)" >&2
+        echo "error: unknown window manager '$xs_wm' (openbox, mutter, xfwm4, kwin," \
+            "mutter-wayland, kwin-wayland or none)" >&2
         return 1
         ;;
     esac
@@ -208,6 +211,12 @@ xserver_start()
     xfwm4)
         xserver_start_bus || return 1
         xserver_spawn "$xs_dir/wm.log" "${xs_env[@]}" xfwm4 --compositor=off --sm-client-disable
+        ;;
+    kwin)
+        # KWIN_COMPOSE=N: no compositor, as on a machine without GL; KWin would otherwise try
+        # OpenGL on Xvfb, then XRender.
+        xserver_start_bus || return 1
+        xserver_spawn "$xs_dir/wm.log" "${xs_env[@]}" KWIN_COMPOSE=N kwin_x11 --replace
         ;;
     esac
     if [[ $xs_wm != none ]]; then
@@ -317,7 +326,8 @@ xserver_stop_all()
 if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
     set -uo pipefail
     if (($# < 2)); then
-        echo "usage: $0 WxHxDEPTH openbox|mutter|xfwm4|mutter-wayland|kwin-wayland|none [OPTION...]" >&2
+        echo "usage: $0 WxHxDEPTH openbox|mutter|xfwm4|kwin|mutter-wayland|kwin-wayland|none" \
+            "[OPTION...]" >&2
         exit 2
     fi
     trap 'xserver_stop_all; exit 0' TERM INT HUP

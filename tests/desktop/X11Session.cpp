@@ -81,14 +81,14 @@ X11Session::WindowManager X11Session::windowManagerFromEnvironment()
 {
     const QString wanted = qEnvironmentVariable("ZUMPEL_TEST_WM").trimmed().toLower();
     for (const WindowManager candidate :
-         {WindowManager::Openbox, WindowManager::Mutter, WindowManager::Xfwm4,
+         {WindowManager::Openbox, WindowManager::Mutter, WindowManager::Xfwm4, WindowManager::Kwin,
           WindowManager::MutterWayland, WindowManager::KwinWayland}) {
         if (wanted == name(candidate)) {
             return candidate;
         }
     }
     if (!wanted.isEmpty()) {
-        qWarning("ZUMPEL_TEST_WM=%s is not openbox, mutter, xfwm4, mutter-wayland or "
+        qWarning("ZUMPEL_TEST_WM=%s is not openbox, mutter, xfwm4, kwin, mutter-wayland or "
                  "kwin-wayland; using openbox",
                  qPrintable(wanted));
     }
@@ -102,6 +102,8 @@ QString X11Session::name(WindowManager windowManager)
         return QStringLiteral("mutter");
     case WindowManager::Xfwm4:
         return QStringLiteral("xfwm4");
+    case WindowManager::Kwin:
+        return QStringLiteral("kwin");
     case WindowManager::MutterWayland:
         return QStringLiteral("mutter-wayland");
     case WindowManager::KwinWayland:

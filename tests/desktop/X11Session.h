@@ -20,13 +20,12 @@
 constexpr int kPatientMs = 30000;
 
 // A private X desktop for one test binary: Xvfb plus a window manager (openbox unless
-// ZUMPEL_TEST_WM says mutter or xfwm4), so windows get real frames, focus and WM_DELETE_WINDOW;
-// or a GNOME or KDE Wayland session without a screen (mutter-wayland, kwin-wayland), whose X
-// server is XWayland.
-// scripts/xserver.sh starts and stops them, as it does for the scripts. Input and inspection go
-// through the ordinary X tools (xdotool, xprop, xwininfo, wmctrl, ImageMagick's import). Every wait
-// is bounded and polls for its condition. The desktop is stopped by the destructor, and on abnormal
-// exits by ChildGuard.
+// ZUMPEL_TEST_WM says mutter, xfwm4 or kwin), so windows get real frames, focus and
+// WM_DELETE_WINDOW; or a GNOME or KDE Wayland session without a screen (mutter-wayland,
+// kwin-wayland), whose X server is XWayland. scripts/xserver.sh starts and stops them, as it does
+// for the scripts. Input and inspection go through the ordinary X tools (xdotool, xprop, xwininfo,
+// wmctrl, ImageMagick's import). Every wait is bounded and polls for its condition. The desktop is
+// stopped by the destructor, and on abnormal exits by ChildGuard.
 class X11Session
 {
 public:
@@ -35,6 +34,9 @@ public:
         Openbox,
         Mutter, // with a private session bus, as GNOME's window manager wants one
         Xfwm4,
+        // KDE Plasma's KWin in its X11 session (kwin_x11), with a private session bus and no
+        // compositing; its Breeze frame is a title bar without side or bottom borders.
+        Kwin,
         // Mutter as a Wayland compositor, with XWayland as the X server and mutter as its
         // window manager.
         MutterWayland,
@@ -60,7 +62,7 @@ public:
     // The size of the screen the X server is started with.
     static constexpr QSize kScreenSize{1280, 1024};
 
-    // The window manager named by ZUMPEL_TEST_WM ("openbox", "mutter", "xfwm4",
+    // The window manager named by ZUMPEL_TEST_WM ("openbox", "mutter", "xfwm4", "kwin",
     // "mutter-wayland", "kwin-wayland"); openbox when it is unset. An unknown name is openbox too,
     // with a warning.
     static WindowManager windowManagerFromEnvironment();

@@ -155,13 +155,24 @@ void ModalDesktopTest::aboutBoxCannotBeMinimisedOrMaximised()
     for (const char* action : {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"}) {
         QVERIFY2(!actions.contains(QLatin1String(action)), qPrintable(actions.join(u',')));
     }
-    if (m_session.windowManager() == WindowManager::Openbox) {
+    switch (m_session.windowManager()) {
+    case WindowManager::Openbox:
         // Openbox offers Iconify on every window but menus and toolbars: it ignores the
         // Motif hints' functions on purpose, and no other hint takes it away from a dialog.
         // The box then comes back at once, below.
         QVERIFY(actions.contains(QStringLiteral("MINIMIZE")));
-    } else {
+        break;
+    case WindowManager::Kwin:
+    case WindowManager::KwinWayland:
+        // KWin offers to minimise the box too, though its Motif hints leave that function out
+        // (it draws the button as well); the box then comes back at once, below.
+        QVERIFY2(actions.contains(QStringLiteral("MINIMIZE")), qPrintable(actions.join(u',')));
+        break;
+    case WindowManager::Mutter:
+    case WindowManager::MutterWayland:
+    case WindowManager::Xfwm4:
         QVERIFY2(!actions.contains(QStringLiteral("MINIMIZE")), qPrintable(actions.join(u',')));
+        break;
     }
 
     // Minimised anyway, as a task bar or a script may ask: it is back at once, still open.
@@ -198,7 +209,10 @@ void ModalDesktopTest::helpWindowCanBeMinimisedAndMaximised()
     // Minimised, the window stays open and the program in its modal state.
     QVERIFY(m_session.minimize(help));
     switch (m_session.windowManager()) {
-    case WindowManager::Openbox: {
+    case WindowManager::Openbox:
+    case WindowManager::Kwin:
+    case WindowManager::KwinWayland: {
+        // Openbox and KWin minimise it and leave it so, the main window shown and blocked.
         QVERIFY2(QTest::qWaitFor([&] { return m_session.isIconic(help); }, 10000),
                  "the help window was not minimised");
         QDeadlineTimer steady(kSteadyMs);
@@ -214,10 +228,6 @@ void ModalDesktopTest::helpWindowCanBeMinimisedAndMaximised()
         // a window that a modal one blocks on to the modal window, and mutter shows that
         // again. So it comes back at once, and whether it is caught minimised in between is
         // a matter of timing: only that it is still open is checked.
-        break;
-    case WindowManager::KwinWayland:
-        // Not among the managers this test is registered for (see tests/desktop/CMakeLists.txt):
-        // only that the window is still open is checked.
         break;
     case WindowManager::Xfwm4:
         // Xfwm4 minimises a transient window only together with the window it belongs to;

@@ -114,6 +114,18 @@ QMargins currentFrameExtents(QWidget* window)
     return values.size() == 4 ? extentsFrom(values) : QMargins();
 }
 
+bool windowManagerSetsFrameExtents(QWidget* window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window->windowHandle())
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    if (cardinals(connection, root, atom(connection, "_NET_SUPPORTING_WM_CHECK")).isEmpty())
+        return false;
+    return cardinals(connection, root, atom(connection, "_NET_SUPPORTED"), 1024)
+        .contains(atom(connection, "_NET_FRAME_EXTENTS"));
+}
+
 bool isFrameExtentsChange(const QByteArray& eventType, const void* message)
 {
     if (eventType != "xcb_generic_event_t")

@@ -26,6 +26,11 @@ QMargins requestFrameExtents(QWidget* window);
 // it has not said (yet), or on a platform without such a property.
 QMargins currentFrameExtents(QWidget* window);
 
+// Whether the window manager sets _NET_FRAME_EXTENTS on the windows it frames, as it says
+// when it lists the property among those it supports: then the frame is that property and
+// nothing else. False off X.
+bool windowManagerSetsFrameExtents(QWidget* window);
+
 // Whether a native event of a window says that the window manager has (re)set
 // the frame extents of that window: some window managers learn a window's
 // frame only after it is shown, and tell it no other way.

@@ -54,7 +54,17 @@ QMargins WindowFrame::shownExtents() const
     const QMargins extents = currentFrameExtents(m_window);
     if (!extents.isNull())
         return extents;
-    return handle->frameMargins() * deviceScale();
+    // Qt works its margins out from the window's parent, the frame window. A window manager
+    // that sets the frame extents has not framed the window before it sets them, and its frame
+    // window may be smaller than the window meanwhile: KWin's gave margins of (0, 0, -553,
+    // -440) for a window of 554x441, which fitted it to twice its size. Such a window has no
+    // frame known yet, and neither has one whose margins are negative anywhere.
+    if (windowManagerSetsFrameExtents(m_window))
+        return {};
+    const QMargins margins = handle->frameMargins() * deviceScale();
+    const bool negative =
+        margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0;
+    return negative ? QMargins() : margins;
 }
 
 QMargins WindowFrame::extents() const
