@@ -10,14 +10,14 @@ ZUMPEL_BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-t
 # The desktop tests drive a private X server: Xvfb, the window managers they run under (openbox,
 # mutter, xfwm4 and KDE's KWin in its X11 session with its Breeze frame, the latter three with a
 # private session bus from dbus-daemon, mutter's GL on Mesa's software renderer), the X
-# command-line tools (xrandr among them, which divides a screen
-# into two monitors), and at-spi2-core's accessibility bus that a screen reader reads the windows
-# from. Mutter also runs the GNOME Wayland session, with XWayland as its X server and Qt's Wayland
+# command-line tools (xrandr among them, which divides a screen into two monitors), and
+# at-spi2-core's accessibility bus that a screen reader reads the windows from. Mutter and KWin
+# also run the GNOME and KDE Wayland sessions, with XWayland as their X server and Qt's Wayland
 # plugin there for the program to choose.
 # shellcheck disable=SC2034
-ZUMPEL_TEST_PACKAGES=(xvfb openbox mutter xfwm4 kwin-x11 kwin-style-breeze xwayland qt6-wayland dbus-daemon libgl1-mesa-dri
-    xdotool imagemagick x11-utils x11-xserver-utils wmctrl libbenchmark-dev desktop-file-utils
-    appstream at-spi2-core)
+ZUMPEL_TEST_PACKAGES=(xvfb openbox mutter xfwm4 kwin-x11 kwin-style-breeze kwin-wayland xwayland
+    qt6-wayland dbus-daemon libgl1-mesa-dri xdotool imagemagick x11-utils x11-xserver-utils wmctrl
+    libbenchmark-dev desktop-file-utils appstream at-spi2-core)
 # The fuzz step of scripts/test builds its libFuzzer targets with clang and its runtimes: the
 # release's default clang (14 on Debian 12, 19 on Debian 13), through the unversioned packages
 # that both releases have.

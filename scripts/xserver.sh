@@ -282,6 +282,25 @@ xserver_child_xwayland()
     return 1
 }
 
+# The X display that the process PID listens on, from the sockets it holds: KWin 6 makes
+# XWayland's sockets itself and starts XWayland only once a client connects.
+xserver_listening_display()
+{
+    local fd link
+    for fd in /proc/"$1"/fd/*; do
+        link="$(readlink "$fd" 2>/dev/null)"
+        [[ $link =~ ^socket:\[([0-9]+)\]$ ]] || continue
+        awk -v inode="${BASH_REMATCH[1]}" '$7 == inode { print $8 }' /proc/net/unix
+    done | sed -n 's#.*/tmp/\.X11-unix/X\([0-9][0-9]*\)$#:\1#p' | head -n 1
+}
+
+# The X display of KDE's Wayland session: the XWayland that KWin 5 starts at once, or the one
+# that KWin 6 starts on demand.
+xserver_kwin_display()
+{
+    xserver_child_xwayland "$1" || xserver_listening_display "$1"
+}
+
 # xserver_start_kwin VAR WxHxDEPTH — the KDE Plasma Wayland session's compositor: KWin on a
 # virtual screen of WxH, drawing with Mesa's software renderer, with XWayland, which KWin
 # starts on the first free display and manages as the X window manager. KWin's binary carries
@@ -301,7 +320,7 @@ xserver_start_kwin()
     xserver_spawn "$xs_dir/wm.log" "${xs_env[@]}" "$xs_dir/kwin_wayland" --virtual --xwayland \
         --width "${xs_size%x*}" --height "${xs_size#*x}" --socket wayland-zumpel --no-lockscreen \
         --no-global-shortcuts --no-kactivities
-    xserver_await_wayland "$xs_var" KWin KDE xserver_child_xwayland "$xserver_pid"
+    xserver_await_wayland "$xs_var" KWin KDE xserver_kwin_display "$xserver_pid"
 }
 
 # Ends every process xserver_start started, and removes its folders.

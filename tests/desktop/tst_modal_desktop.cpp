@@ -12,6 +12,8 @@
 #include <QDeadlineTimer>
 #include <QTest>
 
+#include <optional>
+
 using namespace Zumpel;
 
 namespace {
@@ -177,13 +179,20 @@ void ModalDesktopTest::aboutBoxCannotBeMinimisedOrMaximised()
 
     // Minimised anyway, as a task bar or a script may ask: it is back at once, still open.
     QVERIFY(m_session.minimize(box));
+    // The request is carried out a little later, so a first look may still see the box
+    // before it was minimised: it must come back and then stay, shown throughout a second.
     const auto shown = [&] { return m_session.isViewable(box) && !m_session.isIconic(box); };
-    QVERIFY2(QTest::qWaitFor(shown, 10000), "the minimised About box did not come back");
-    QDeadlineTimer steady(kSteadyMs);
-    while (!steady.hasExpired()) {
-        QVERIFY2(shown(), "the About box went away again");
-        QTest::qWait(50);
-    }
+    std::optional<QDeadlineTimer> steady;
+    const bool back = QTest::qWaitFor(
+        [&] {
+            if (!shown())
+                steady.reset();
+            else if (!steady)
+                steady.emplace(kSteadyMs);
+            return steady && steady->hasExpired();
+        },
+        kPatientMs);
+    QVERIFY2(back, "the minimised About box did not come back to stay");
     QVERIFY(!m_session.windowStates(box).contains(QStringLiteral("HIDDEN")));
 
     // And it still works: Enter closes it, and the main window takes input again.
@@ -209,15 +218,28 @@ void ModalDesktopTest::helpWindowCanBeMinimisedAndMaximised()
     // Minimised, the window stays open and the program in its modal state.
     QVERIFY(m_session.minimize(help));
     switch (m_session.windowManager()) {
-    case WindowManager::Openbox:
-    case WindowManager::Kwin:
-    case WindowManager::KwinWayland: {
-        // Openbox and KWin minimise it and leave it so, the main window shown and blocked.
+    case WindowManager::Openbox: {
+        // Openbox minimises it and leaves it so, the main window shown and blocked.
         QVERIFY2(QTest::qWaitFor([&] { return m_session.isIconic(help); }, 10000),
                  "the help window was not minimised");
         QDeadlineTimer steady(kSteadyMs);
         while (!steady.hasExpired()) {
             QVERIFY2(m_session.isIconic(help), "the minimised help window came back by itself");
+            QTest::qWait(50);
+        }
+        break;
+    }
+    case WindowManager::Kwin:
+    case WindowManager::KwinWayland: {
+        // KWin 5 (Debian 12) minimises it and leaves it so, as openbox does; KWin 6 (Debian
+        // 13) minimises a modal window only together with the window it belongs to, as xfwm4
+        // does, and leaves it shown. Either way the state it takes holds.
+        const bool iconic = QTest::qWaitFor([&] { return m_session.isIconic(help); }, 5000);
+        QDeadlineTimer steady(kSteadyMs);
+        while (!steady.hasExpired()) {
+            QVERIFY2(m_session.isIconic(help) == iconic,
+                     iconic ? "the minimised help window came back by itself"
+                            : "the help window was minimised late");
             QTest::qWait(50);
         }
         break;
