@@ -301,25 +301,30 @@ xserver_kwin_display()
     xserver_child_xwayland "$1" || xserver_listening_display "$1"
 }
 
-# xserver_start_kwin VAR WxHxDEPTH — the KDE Plasma Wayland session's compositor: KWin on a
-# virtual screen of WxH, drawing with Mesa's software renderer, with XWayland, which KWin
-# starts on the first free display and manages as the X window manager. KWin's binary carries
+# xserver_start_kwin VAR WxHxDEPTH [WxH...] — the KDE Plasma Wayland session's compositor:
+# KWin on a virtual screen of WxH (and one more of the same size for each further WxH), drawing
+# with Mesa's software renderer, with XWayland, which KWin starts on the first free display and
+# manages as the X window manager. KWin's binary carries
 # a file capability that a container may not grant, so a copy of it runs, which lacks it.
 xserver_start_kwin()
 {
-    local xs_var="$1" xs_size="${2%x*}" xs_dir xs_env=()
+    local xs_var="$1" xs_size="${2%x*}" xs_dir xs_env=() xs_more
     shift 2
-    if (($# > 0)); then
-        echo "error: kwin-wayland takes no further options ($*)" >&2
-        return 1
-    fi
+    # KWin's virtual outputs all have the one size, side by side, left to right.
+    for xs_more in "$@"; do
+        if [[ $xs_more != "$xs_size" ]]; then
+            echo "error: kwin-wayland takes further monitors of its first one's size" \
+                "($xs_size), not '$xs_more'" >&2
+            return 1
+        fi
+    done
     xserver_need kwin_wayland Xwayland xprop dbus-daemon || return 1
     xserver_make_dir || return 1
     cp "$(command -v kwin_wayland)" "$xs_dir/kwin_wayland" || return 1
     xserver_start_bus || return 1
     xserver_spawn "$xs_dir/wm.log" "${xs_env[@]}" "$xs_dir/kwin_wayland" --virtual --xwayland \
-        --width "${xs_size%x*}" --height "${xs_size#*x}" --socket wayland-zumpel --no-lockscreen \
-        --no-global-shortcuts --no-kactivities
+        --width "${xs_size%x*}" --height "${xs_size#*x}" --output-count $(($# + 1)) \
+        --socket wayland-zumpel --no-lockscreen --no-global-shortcuts --no-kactivities
     xserver_await_wayland "$xs_var" KWin KDE xserver_kwin_display "$xserver_pid"
 }
 

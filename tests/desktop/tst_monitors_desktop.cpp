@@ -10,11 +10,12 @@
 // RandR answers with both; mutter counts RandR outputs, and Xvfb has one, so it sees one wide
 // monitor; xfwm4 takes GTK's monitors, which leave out a monitor without an output, so it knows
 // only the first (see aboutBoxCentresOnTheMainWindowsMonitor). Each of them places a window
-// where the program asks. In the GNOME Wayland session the monitors are the compositor's own,
-// two virtual monitors side by side, and XWayland shows each as a RandR output.
+// where the program asks. In the GNOME and KDE Wayland sessions the monitors are the
+// compositor's own, two virtual monitors side by side, and XWayland shows each as a RandR output.
 
 #include "DesktopTest.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Zumpel;
@@ -38,6 +39,23 @@ QString monitorGeometry(const QRect& monitor)
         .arg(millimetres(monitor.height()))
         .arg(monitor.x())
         .arg(monitor.y());
+}
+
+// The monitors that `xrandr --listmonitors` lists. Their millimetres are left out: XWayland
+// under KWin gives none (-1).
+QList<QRect> listedMonitors(const QByteArray& listing)
+{
+    static const QRegularExpression geometry(
+        QStringLiteral(R"((\d+)/-?\d+x(\d+)/-?\d+\+(\d+)\+(\d+))"));
+    QList<QRect> monitors;
+    for (const QByteArray& line : listing.split('\n')) {
+        const QRegularExpressionMatch match = geometry.match(QString::fromLatin1(line));
+        if (match.hasMatch()) {
+            monitors.append(QRect(match.captured(3).toInt(), match.captured(4).toInt(),
+                                  match.captured(1).toInt(), match.captured(2).toInt()));
+        }
+    }
+    return monitors;
 }
 
 } // namespace
@@ -96,9 +114,7 @@ void MonitorsDesktopTest::desktopReady()
     }
     const QByteArray monitors =
         m_session.run(QStringLiteral("xrandr"), {QStringLiteral("--listmonitors")}).out;
-    QVERIFY2(monitors.startsWith("Monitors: 2\n") &&
-                 monitors.contains(monitorGeometry(kFirstMonitor).toLatin1()) &&
-                 monitors.contains(monitorGeometry(kSecondMonitor).toLatin1()),
+    QVERIFY2(listedMonitors(monitors) == QList<QRect>({kFirstMonitor, kSecondMonitor}),
              monitors.constData());
 }
 
