@@ -116,19 +116,26 @@ void DialogsDesktopTest::helpWindowRestoresAfterAMaximisedReopening()
     // until the pointer moves. And the main window takes clicks again only once the help
     // window's modal showing has ended, which gives it back the focus: on a busy machine that
     // may come well after the help window is gone from the screen.
-    const auto openHelp = [&] {
-        return QTest::qWaitFor([&] { return m_session.isActive(m_zumpel->window()); },
-                               kPatientMs) &&
-                       m_session
-                           .run(QStringLiteral("xdotool"),
-                                {QStringLiteral("mousemove"), QStringLiteral("5"),
-                                 QString::number(kScreenSize.height() - 5)})
-                           .ok
-                   ? open(HelpItem, kHelpTitle)
-                   : 0;
+    // Which step failed, for the failure message.
+    QString missed;
+    const auto openHelp = [&]() -> quint64 {
+        if (!QTest::qWaitFor([&] { return m_session.isActive(m_zumpel->window()); }, kPatientMs)) {
+            missed = QStringLiteral("the main window never became active");
+            return 0;
+        }
+        if (!m_session
+                 .run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("5"),
+                                                  QString::number(kScreenSize.height() - 5)})
+                 .ok) {
+            missed = QStringLiteral("xdotool could not move the pointer");
+            return 0;
+        }
+        const quint64 window = open(HelpItem, kHelpTitle);
+        missed = QStringLiteral("a click on the menu item showed no help window");
+        return window;
     };
     quint64 help = openHelp();
-    QVERIFY2(help != 0, "no help window opened");
+    QVERIFY2(help != 0, qPrintable("no help window opened: " + missed));
     QCOMPARE(settledFrame(help, kHelpFrame), kHelpFrame);
     if (!resizeTo.isEmpty()) {
         QVERIFY(
@@ -170,7 +177,7 @@ void DialogsDesktopTest::helpWindowRestoresAfterAMaximisedReopening()
     QVERIFY2(closed(help), "Alt+F4 did not close the help window");
 
     help = openHelp();
-    QVERIFY2(help != 0, "no help window opened the second time");
+    QVERIFY2(help != 0, qPrintable("no help window opened the second time: " + missed));
     QVERIFY2(QTest::qWaitFor(maximised, kPatientMs), "the help window came back not maximised");
     QCOMPARE(settledFrame(help, maximisedFrame), maximisedFrame);
 
@@ -183,7 +190,7 @@ void DialogsDesktopTest::helpWindowRestoresAfterAMaximisedReopening()
     QVERIFY(m_session.key({QStringLiteral("alt+F4")}));
     QVERIFY2(closed(help), "Alt+F4 did not close the help window");
     help = openHelp();
-    QVERIFY2(help != 0, "no help window opened the third time");
+    QVERIFY2(help != 0, qPrintable("no help window opened the third time: " + missed));
     QCOMPARE(settledFrame(help, normal), normal);
     QVERIFY2(!maximised(), "the help window came back maximised");
 }
