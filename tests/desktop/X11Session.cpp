@@ -263,6 +263,11 @@ std::unique_ptr<QProcess> X11Session::launch(const QString& program, const QStri
                                              const QProcessEnvironment& extra) const
 {
     QProcessEnvironment env = environment();
+    // The program tells, with the time since its start, each step by which it fits a window to
+    // the window manager's frame: a failed test's output then shows what the window manager did.
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("zumpel.windowframe.debug=true"));
+    env.insert(QStringLiteral("QT_MESSAGE_PATTERN"),
+               QStringLiteral("%{time process} %{if-category}%{category}: %{endif}%{message}"));
     env.insert(extra);
     auto process = makeProcess(env);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -97,8 +97,9 @@ public:
 
     // Runs a command on this display and waits for it.
     CommandResult run(const QString& program, const QStringList& args, int timeoutMs = 10000) const;
-    // Starts a program on this display and leaves it running; its stderr goes to ours. `extra`
-    // adds to or overrides its environment (e.g. QT_SCALE_FACTOR).
+    // Starts a program on this display and leaves it running; its stderr, with its window-frame
+    // steps logged, goes to ours. `extra` adds to or overrides its environment (e.g.
+    // QT_SCALE_FACTOR).
     std::unique_ptr<QProcess> launch(const QString& program, const QStringList& args = {},
                                      const QProcessEnvironment& extra = {}) const;
 

@@ -3,6 +3,7 @@
 #include "FrameExtents.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -10,6 +11,9 @@
 #include <utility>
 
 namespace Vcl {
+
+// Each step of fitting a window to its frame, for finding out what a window manager did.
+Q_LOGGING_CATEGORY(lcWindowFrame, "zumpel.windowframe", QtWarningMsg)
 
 namespace {
 
@@ -37,6 +41,7 @@ void WindowFrame::askWindowManager()
 {
     m_window->winId();
     m_announced = requestFrameExtents(m_window);
+    qCDebug(lcWindowFrame) << m_window->windowTitle() << "frame announced" << m_announced;
 }
 
 qreal WindowFrame::deviceScale() const
@@ -161,6 +166,8 @@ std::optional<QSize> WindowFrame::settle(const WindowPlacement& placement)
     if (actual.isNull())
         return std::nullopt;
     m_settled = true;
+    qCDebug(lcWindowFrame) << m_window->windowTitle() << "frame shown" << actual << "announced"
+                           << m_announced << "client" << m_window->geometry();
     if (actual == m_announced)
         return std::nullopt;
     m_announced = actual;
@@ -177,6 +184,7 @@ std::optional<QSize> WindowFrame::settle(const WindowPlacement& placement)
         m_window->resize(inner.size());
     else
         m_window->setGeometry(inner);
+    qCDebug(lcWindowFrame) << m_window->windowTitle() << "fitted to its frame: client" << inner;
     return inner.size();
 }
 
@@ -224,6 +232,7 @@ void WindowFrame::showingAgain()
 
 void WindowFrame::stateChanged()
 {
+    qCDebug(lcWindowFrame) << m_window->windowTitle() << "state now" << m_window->windowState();
     regainState();
 }
 
@@ -284,6 +293,7 @@ void WindowFrame::noteNormalGeometry()
 
 void WindowFrame::exposed()
 {
+    qCDebug(lcWindowFrame) << m_window->windowTitle() << "exposed";
     if (m_comeback) {
         m_comeback->exposed = true;
         regainState();
@@ -295,6 +305,8 @@ void WindowFrame::exposed()
 
 void WindowFrame::moved()
 {
+    qCDebug(lcWindowFrame) << m_window->windowTitle() << "client now" << m_window->geometry()
+                           << m_window->windowState();
     keepRestoredGeometry();
     noteNormalGeometry();
     if (m_returning && m_window->isVisible() && atHiddenFrameOrigin())
@@ -326,8 +338,10 @@ std::optional<QSize> WindowFrame::settleOnce(const WindowPlacement& placement)
     // shows: mutter 48 calls a new window hidden until its frame is drawn, and tells
     // the frame meanwhile.
     const Qt::WindowStates state = m_window->windowState();
-    if (state & Qt::WindowMinimized)
+    if (state & Qt::WindowMinimized) {
+        qCDebug(lcWindowFrame) << m_window->windowTitle() << "not fitted while minimised";
         return std::nullopt;
+    }
     if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         m_settled = true;
         return std::nullopt;
