@@ -136,11 +136,12 @@ xserver_make_dir()
         XDG_RUNTIME_DIR="$xs_dir/runtime" GSETTINGS_BACKEND=memory)
 }
 
-# xserver_start_bus — a session bus of our own in xs_dir rather than dbus-run-session, so that
-# stopping it is in our hands; added to xs_env.
+# xserver_start_bus [env VAR=VALUE...] — a session bus of our own in xs_dir rather than
+# dbus-run-session, so that stopping it is in our hands; added to xs_env. The services it starts
+# on demand run with the environment given, if any.
 xserver_start_bus()
 {
-    xserver_spawn "$xs_dir/dbus.log" dbus-daemon --session --nofork --nopidfile \
+    xserver_spawn "$xs_dir/dbus.log" "$@" dbus-daemon --session --nofork --nopidfile \
         --address="unix:path=$xs_dir/bus"
     if ! xserver_wait "$xserver_pid" "$XSERVER_TIMEOUT" xserver_has_socket "$xs_dir/bus"; then
         tail -n 5 "$xs_dir/dbus.log" >&2
@@ -214,8 +215,11 @@ xserver_start()
         ;;
     kwin)
         # KWIN_COMPOSE=N: no compositor, as on a machine without GL; KWin would otherwise try
-        # OpenGL on Xvfb, then XRender.
-        xserver_start_bus || return 1
+        # OpenGL on Xvfb, then XRender. KWin's first call for its shortcuts has the bus start
+        # KDE's shortcut service, which needs the display and the session's folders, as in a
+        # Plasma session: without the display it aborted at once, and KWin asked again and again
+        # (144 times) for 12-18 s before it managed the screen.
+        xserver_start_bus "${xs_env[@]}" || return 1
         xserver_spawn "$xs_dir/wm.log" "${xs_env[@]}" KWIN_COMPOSE=N kwin_x11 --replace
         ;;
     esac
