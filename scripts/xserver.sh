@@ -308,8 +308,8 @@ xserver_kwin_display()
 # xserver_start_kwin VAR WxHxDEPTH [WxH...] — the KDE Plasma Wayland session's compositor:
 # KWin on a virtual screen of WxH (and one more of the same size for each further WxH), drawing
 # with Mesa's software renderer, with XWayland, which KWin starts on the first free display and
-# manages as the X window manager. KWin's binary carries
-# a file capability that a container may not grant, so a copy of it runs, which lacks it.
+# manages as the X window manager. KWin's binary carries a file capability that a container may
+# not grant, so a copy of it runs, which lacks it.
 xserver_start_kwin()
 {
     local xs_var="$1" xs_size="${2%x*}" xs_dir xs_env=() xs_more
