@@ -1,5 +1,6 @@
 # shellcheck shell=bash
-# Sourced by scripts/run and scripts/test: configure and build one build tree, quietly.
+# Sourced by scripts/run, scripts/test and scripts/busy-check: configure and build one build
+# tree, quietly, and the environment the sanitizer build's tests run in.
 # Each step's full output goes to <build dir>/<step>.log; on failure the tail of that log is shown.
 
 # run_logged STEP LOG COMMAND... — runs COMMAND with its output in LOG.
@@ -28,4 +29,20 @@ build_tree()
     echo "Building in $dir/ ..."
     run_logged "build ($dir)" "$dir/build.log" \
         cmake --build "$dir" -j"$(nproc)" "${targets[@]}" || return 1
+}
+
+# The sanitizers stop at the first report, with a stack; leaks are reported at exit, except
+# the system libraries' own caches listed in tests/lsan.supp. Qt 6.8 (Debian 13) asks the
+# desktop portal for its version at start and leaves the call pending at exit when no portal
+# answers, as in the tests' sessions; that probe is left out here, so that a leak report is
+# always the program's. Likewise Mesa's EGL, which Qt's Wayland plugin sets up for GL buffers
+# the program never uses when it runs natively on Wayland, keeps a buffer from its one-time
+# set-up in a driver it unloads at exit, where no suppression can name it: the plugin is left
+# with shared-memory buffers only, as the program's windows use anyway.
+sanitizer_env()
+{
+    export QT_NO_XDG_DESKTOP_PORTAL=1 QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0
+    export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 }
