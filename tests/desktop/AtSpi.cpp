@@ -81,15 +81,14 @@ Bus::~Bus()
     stopProcess(m_sessionBus);
 }
 
-bool Bus::start(int timeoutMs)
+bool Bus::start()
 {
-    QDeadlineTimer deadline(timeoutMs);
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("cannot create a temporary directory");
         return false;
     }
-    if (!startSessionBus(int(deadline.remainingTime())) ||
-        !startLauncher(int(deadline.remainingTime()))) {
+    // On a busy machine the two have taken over 20 s to start.
+    if (!startSessionBus(kPatientMs) || !startLauncher(kPatientMs)) {
         return false;
     }
     // Programs of the session reach the bus through the session bus, and Qt's bridge speaks

@@ -26,9 +26,9 @@ public:
     Bus(const Bus&) = delete;
     Bus& operator=(const Bus&) = delete;
 
-    // Starts the session bus and the launcher and connects to the accessibility bus; false
-    // with errorString() on failure.
-    bool start(int timeoutMs = 20000);
+    // Starts the session bus and the launcher and connects to the accessibility bus, each
+    // step within the harness's patient deadline; false with errorString() on failure.
+    bool start();
     QString errorString() const { return m_error; }
     QDBusConnection connection() const { return m_connection; }
 
