@@ -34,20 +34,15 @@ using namespace Vcl;
 class TProbeForm : public TForm
 {
     Q_OBJECT
-    Q_PROPERTY(Vcl::TPanel* Panel1 MEMBER Panel1)
-    Q_PROPERTY(Vcl::TShape* Shape1 MEMBER Shape1)
-    Q_PROPERTY(Vcl::TScrollBar* ScrollBar1 MEMBER ScrollBar1)
-    Q_PROPERTY(Vcl::TMainMenu* MainMenu1 MEMBER MainMenu1)
-    Q_PROPERTY(Vcl::TMenuItem* N1 MEMBER N1)
 
 public:
     using TForm::TForm;
 
-    TPanel* Panel1 = nullptr;
-    TShape* Shape1 = nullptr;
-    TScrollBar* ScrollBar1 = nullptr;
-    TMainMenu* MainMenu1 = nullptr;
-    TMenuItem* N1 = nullptr;
+    VCL_FIELD(TPanel, Panel1);
+    VCL_FIELD(TShape, Shape1);
+    VCL_FIELD(TScrollBar, ScrollBar1);
+    VCL_FIELD(TMainMenu, MainMenu1);
+    VCL_FIELD(TMenuItem, N1);
 
     QList<int> positionsSeen; // by ScrollBar1Change
 

@@ -21,6 +21,17 @@ class QEventLoop;
 
 Q_MOC_INCLUDE("vcl/Menus.h")
 
+// A form's field for the component of the same name in its description, declared once: a
+// published property, through which the description loader hands the component over, and the
+// member it is kept in, null until then. Written in the form's public section:
+//
+//     VCL_FIELD(TPanel, Panel1);
+//
+// moc expands it too, as long as it sees this header through the include path.
+#define VCL_FIELD(Class, Name)                                                                     \
+    Q_PROPERTY(Vcl::Class* Name MEMBER Name)                                                       \
+    Vcl::Class* Name = nullptr
+
 namespace Vcl {
 
 class FormWindow;
