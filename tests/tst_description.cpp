@@ -7,11 +7,12 @@
 //   [SECTION] Fixture: a probe form and the error a text raises
 //   [SECTION] Faults: the file, the line and the culprit named
 //   [SECTION] Good descriptions: stored order, values, fields and parents
-//   [SECTION] Every component class registered
+//   [SECTION] Every component and picture class registered
 
 #include "vcl/Application.h"
 #include "vcl/Exceptions.h"
 #include "vcl/Form.h"
+#include "vcl/JPEGImage.h"
 #include "vcl/Label.h"
 #include "vcl/Menus.h"
 #include "vcl/Panel.h"
@@ -87,6 +88,7 @@ private slots:
     void fieldsAndParentsAreBound();
     void everyComponentClassIsRegistered_data();
     void everyComponentClassIsRegistered();
+    void everyPictureClassIsRegistered();
 
 private:
     TApplication m_app;
@@ -428,7 +430,7 @@ void DescriptionTest::fieldsAndParentsAreBound()
     QVERIFY(!form.Loading());
 }
 
-// [SECTION] Every component class registered
+// [SECTION] Every component and picture class registered
 void DescriptionTest::everyComponentClassIsRegistered_data()
 {
     QTest::addColumn<QString>("className");
@@ -444,11 +446,21 @@ void DescriptionTest::everyComponentClassIsRegistered()
     QFETCH(QString, className);
 
     TProbeForm owner(nullptr);
-    const TComponent* component = ClassRegistry::instance().create(className, &owner);
+    const TComponent* component = ComponentClasses::instance().create(className, &owner);
     QVERIFY2(component, qPrintable(className + QStringLiteral(" is not registered")));
     QCOMPARE(QString::fromLatin1(component->metaObject()->className()),
              QStringLiteral("Vcl::") + className);
     QCOMPARE(component->Owner(), &owner);
+}
+
+void DescriptionTest::everyPictureClassIsRegistered()
+{
+    // The one class picture data may be stored as; it registers itself from its own source
+    // file too, which nothing else references.
+    const std::unique_ptr<TGraphic> graphic(
+        GraphicClasses::instance().create(QStringLiteral("TJPEGImage")));
+    QVERIFY2(graphic, "TJPEGImage is not registered");
+    QVERIFY(dynamic_cast<TJPEGImage*>(graphic.get()));
 }
 
 QTEST_MAIN(DescriptionTest)

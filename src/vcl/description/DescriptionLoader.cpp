@@ -80,7 +80,7 @@ private:
     {
         if (m_root->FindComponent(node.name))
             fail(node.line, QStringLiteral("a second component named '%1'").arg(node.name));
-        TComponent* component = ClassRegistry::instance().create(node.className, m_root);
+        TComponent* component = ComponentClasses::instance().create(node.className, m_root);
         if (!component)
             fail(node.line, QStringLiteral("unknown class '%1'").arg(node.className));
         component->BeginLoading();
