@@ -7,6 +7,7 @@
 //   [SECTION] Fixture: a probe form and the error a text raises
 //   [SECTION] Faults: the file, the line and the culprit named
 //   [SECTION] Good descriptions: stored order, values, fields and parents
+//   [SECTION] The program's design as its descriptions store it
 //   [SECTION] Every component and picture class registered
 
 #include "vcl/Application.h"
@@ -21,6 +22,8 @@
 #include "vcl/Timer.h"
 #include "vcl/description/ClassRegistry.h"
 #include "vcl/description/DescriptionLoader.h"
+
+#include "support/WindowDesign.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -86,6 +89,8 @@ private slots:
     void storedOrderIsFollowed();
     void everyKindOfValueArrives();
     void fieldsAndParentsAreBound();
+    void programDesignIsStored_data();
+    void programDesignIsStored();
     void everyComponentClassIsRegistered_data();
     void everyComponentClassIsRegistered();
     void everyPictureClassIsRegistered();
@@ -428,6 +433,45 @@ void DescriptionTest::fieldsAndParentsAreBound()
     for (TComponent* component : form.Components())
         QVERIFY2(!component->Loading(), qPrintable(component->Name()));
     QVERIFY(!form.Loading());
+}
+
+// [SECTION] The program's design as its descriptions store it
+// The one place that holds the numbers: every other test reads them from the descriptions, so
+// that a description changed by mistake is caught here.
+void DescriptionTest::programDesignIsStored_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bounds");
+    const QString main = QStringLiteral("Unit1");
+    QTest::newRow("main window") << main << QStringLiteral("Form1") << QRect(153, 67, 554, 441);
+    QTest::newRow("field") << main << QStringLiteral("Panel1") << QRect(0, 0, 361, 296);
+    QTest::newRow("ball") << main << QStringLiteral("Shape1") << QRect(0, 0, 33, 33);
+    QTest::newRow("start") << main << QStringLiteral("Button1") << QRect(0, 303, 129, 49);
+    QTest::newRow("stop") << main << QStringLiteral("Button2") << QRect(144, 303, 129, 49);
+    QTest::newRow("step across") << main << QStringLiteral("ScrollBar1") << QRect(377, 72, 161, 25);
+    QTest::newRow("step down") << main << QStringLiteral("ScrollBar2") << QRect(377, 120, 161, 25);
+    QTest::newRow("period") << main << QStringLiteral("ScrollBar3") << QRect(377, 168, 161, 25);
+    QTest::newRow("label across") << main << QStringLiteral("Label1") << QRect(368, 56, 110, 13);
+    QTest::newRow("label down") << main << QStringLiteral("Label2") << QRect(368, 104, 94, 13);
+    QTest::newRow("label period") << main << QStringLiteral("Label3") << QRect(368, 152, 81, 13);
+    QTest::newRow("help window") << QStringLiteral("Unit3") << QStringLiteral("Form3")
+                                 << QRect(268, 173, 235, 158);
+    // The About box is centred; only its client size is the design's.
+    QTest::newRow("About box") << QStringLiteral("Unit2") << QString() << QRect(0, 0, 298, 213);
+}
+
+void DescriptionTest::programDesignIsStored()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, name);
+    QFETCH(QRect, bounds);
+
+    const WindowDesign design(QStringLiteral(":/forms/%1.form").arg(unit));
+    if (name.isEmpty())
+        QCOMPARE(design.clientSize(), bounds.size());
+    else
+        QCOMPARE(design.bounds(name), bounds);
 }
 
 // [SECTION] Every component and picture class registered
