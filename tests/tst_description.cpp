@@ -227,6 +227,30 @@ void DescriptionTest::faultsNameFileLineAndCulprit_data()
                                                                 "    }\n"
                                                                 "}\n")
                                               << 3 << QStringLiteral("'Interval'");
+    // PixelsPerInch and TextHeight are stored for the design and ignored, but only as the
+    // integers they are, and only on a form.
+    QTest::newRow("ignored setting given a string")
+        << QStringLiteral("TProbeForm Form1 {\n"
+                          "    PixelsPerInch = 96\n"
+                          "    TextHeight = \"13\"\n"
+                          "}\n")
+        << 3 << QStringLiteral("wrong kind.*'TextHeight'");
+    QTest::newRow("ignored setting above the range")
+        << QStringLiteral("TProbeForm Form1 {\n"
+                          "    PixelsPerInch = 5000000000\n"
+                          "}\n")
+        << 2 << QStringLiteral("5000000000.*range.*'PixelsPerInch'");
+    QTest::newRow("ignored setting of a plain value") << QStringLiteral("TProbeForm Form1 {\n"
+                                                                        "    TextHeight.Foo = 3\n"
+                                                                        "}\n")
+                                                      << 2 << QStringLiteral("'TextHeight'.*own");
+    QTest::newRow("ignored setting on a control")
+        << QStringLiteral("TProbeForm Form1 {\n"
+                          "    TPanel Panel1 {\n"
+                          "        TextHeight = 13\n"
+                          "    }\n"
+                          "}\n")
+        << 3 << QStringLiteral("unknown property 'TextHeight'");
 }
 
 void DescriptionTest::faultsNameFileLineAndCulprit()
