@@ -227,8 +227,8 @@ void DescriptionTest::faultsNameFileLineAndCulprit_data()
                                                                 "    }\n"
                                                                 "}\n")
                                               << 3 << QStringLiteral("'Interval'");
-    // PixelsPerInch and TextHeight are stored for the design and ignored, but only as the
-    // integers they are, and only on a form.
+    // A form's PixelsPerInch and TextHeight and a scroll bar's PageSize are stored for the
+    // design and ignored, but only as the integers they are, and only on their own classes.
     QTest::newRow("ignored setting given a string")
         << QStringLiteral("TProbeForm Form1 {\n"
                           "    PixelsPerInch = 96\n"
@@ -244,6 +244,12 @@ void DescriptionTest::faultsNameFileLineAndCulprit_data()
                                                                         "    TextHeight.Foo = 3\n"
                                                                         "}\n")
                                                       << 2 << QStringLiteral("'TextHeight'.*own");
+    QTest::newRow("ignored setting given a set") << QStringLiteral("TProbeForm Form1 {\n"
+                                                                   "    TScrollBar ScrollBar1 {\n"
+                                                                   "        PageSize = [akTop]\n"
+                                                                   "    }\n"
+                                                                   "}\n")
+                                                 << 3 << QStringLiteral("wrong kind.*'PageSize'");
     QTest::newRow("ignored setting on a control")
         << QStringLiteral("TProbeForm Form1 {\n"
                           "    TPanel Panel1 {\n"

@@ -44,7 +44,7 @@ class TForm : public TWinControl
 {
     Q_OBJECT
     // Settings that the descriptions store for the design, which the program does not use:
-    // the loader takes an integer for each and drops it.
+    // the loader takes an integer for each and drops it (so for IgnoredSettings of any class).
     Q_CLASSINFO("IgnoredSettings", "PixelsPerInch TextHeight")
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
     Q_PROPERTY(int ClientWidth READ ClientWidth WRITE setClientWidth)
