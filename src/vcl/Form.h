@@ -43,8 +43,8 @@ struct WindowPlacement;
 class TForm : public TWinControl
 {
     Q_OBJECT
-    // Settings that the descriptions store for the design, which the program does not use:
-    // the loader takes an integer for each and drops it (so for IgnoredSettings of any class).
+    // Settings the descriptions store for the design, which the program does not use. The
+    // loader takes each name a class lists in IgnoredSettings with an integer, and drops it.
     Q_CLASSINFO("IgnoredSettings", "PixelsPerInch TextHeight")
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
     Q_PROPERTY(int ClientWidth READ ClientWidth WRITE setClientWidth)
