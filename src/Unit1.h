@@ -16,40 +16,25 @@ class TForm1 : public Vcl::TForm
 {
     Q_OBJECT
     Q_CLASSINFO("Description", ":/forms/Unit1.form")
-    Q_PROPERTY(Vcl::TPanel* Panel1 MEMBER Panel1)
-    Q_PROPERTY(Vcl::TShape* Shape1 MEMBER Shape1)
-    Q_PROPERTY(Vcl::TButton* Button1 MEMBER Button1)
-    Q_PROPERTY(Vcl::TButton* Button2 MEMBER Button2)
-    Q_PROPERTY(Vcl::TTimer* Timer1 MEMBER Timer1)
-    Q_PROPERTY(Vcl::TScrollBar* ScrollBar1 MEMBER ScrollBar1)
-    Q_PROPERTY(Vcl::TScrollBar* ScrollBar2 MEMBER ScrollBar2)
-    Q_PROPERTY(Vcl::TScrollBar* ScrollBar3 MEMBER ScrollBar3)
-    Q_PROPERTY(Vcl::TLabel* Label1 MEMBER Label1)
-    Q_PROPERTY(Vcl::TLabel* Label2 MEMBER Label2)
-    Q_PROPERTY(Vcl::TLabel* Label3 MEMBER Label3)
-    Q_PROPERTY(Vcl::TMainMenu* MainMenu1 MEMBER MainMenu1)
-    Q_PROPERTY(Vcl::TMenuItem* N1 MEMBER N1)
-    Q_PROPERTY(Vcl::TMenuItem* N2 MEMBER N2)
-    Q_PROPERTY(Vcl::TMenuItem* N3 MEMBER N3)
 
 public:
     using TForm::TForm;
 
-    Vcl::TPanel* Panel1 = nullptr;
-    Vcl::TShape* Shape1 = nullptr;
-    Vcl::TButton* Button1 = nullptr;
-    Vcl::TButton* Button2 = nullptr;
-    Vcl::TTimer* Timer1 = nullptr;
-    Vcl::TScrollBar* ScrollBar1 = nullptr;
-    Vcl::TScrollBar* ScrollBar2 = nullptr;
-    Vcl::TScrollBar* ScrollBar3 = nullptr;
-    Vcl::TLabel* Label1 = nullptr;
-    Vcl::TLabel* Label2 = nullptr;
-    Vcl::TLabel* Label3 = nullptr;
-    Vcl::TMainMenu* MainMenu1 = nullptr;
-    Vcl::TMenuItem* N1 = nullptr;
-    Vcl::TMenuItem* N2 = nullptr;
-    Vcl::TMenuItem* N3 = nullptr;
+    VCL_FIELD(TPanel, Panel1);
+    VCL_FIELD(TShape, Shape1);
+    VCL_FIELD(TButton, Button1);
+    VCL_FIELD(TButton, Button2);
+    VCL_FIELD(TTimer, Timer1);
+    VCL_FIELD(TScrollBar, ScrollBar1);
+    VCL_FIELD(TScrollBar, ScrollBar2);
+    VCL_FIELD(TScrollBar, ScrollBar3);
+    VCL_FIELD(TLabel, Label1);
+    VCL_FIELD(TLabel, Label2);
+    VCL_FIELD(TLabel, Label3);
+    VCL_FIELD(TMainMenu, MainMenu1);
+    VCL_FIELD(TMenuItem, N1);
+    VCL_FIELD(TMenuItem, N2);
+    VCL_FIELD(TMenuItem, N3);
 
 public slots:
     void Button1Click(Vcl::TObject* Sender);

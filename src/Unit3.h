@@ -9,12 +9,11 @@ class TForm3 : public Vcl::TForm
 {
     Q_OBJECT
     Q_CLASSINFO("Description", ":/forms/Unit3.form")
-    Q_PROPERTY(Vcl::TLabel* Label1 MEMBER Label1)
 
 public:
     using TForm::TForm;
 
-    Vcl::TLabel* Label1 = nullptr;
+    VCL_FIELD(TLabel, Label1);
 };
 
 extern TForm3* Form3;

@@ -7,11 +7,13 @@
 //   [SECTION] Fixture: a probe form and the error a text raises
 //   [SECTION] Faults: the file, the line and the culprit named
 //   [SECTION] Good descriptions: stored order, values, fields and parents
-//   [SECTION] Every component class registered
+//   [SECTION] The program's design as its descriptions store it
+//   [SECTION] Every component and picture class registered
 
 #include "vcl/Application.h"
 #include "vcl/Exceptions.h"
 #include "vcl/Form.h"
+#include "vcl/JPEGImage.h"
 #include "vcl/Label.h"
 #include "vcl/Menus.h"
 #include "vcl/Panel.h"
@@ -20,6 +22,8 @@
 #include "vcl/Timer.h"
 #include "vcl/description/ClassRegistry.h"
 #include "vcl/description/DescriptionLoader.h"
+
+#include "support/WindowDesign.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -34,20 +38,15 @@ using namespace Vcl;
 class TProbeForm : public TForm
 {
     Q_OBJECT
-    Q_PROPERTY(Vcl::TPanel* Panel1 MEMBER Panel1)
-    Q_PROPERTY(Vcl::TShape* Shape1 MEMBER Shape1)
-    Q_PROPERTY(Vcl::TScrollBar* ScrollBar1 MEMBER ScrollBar1)
-    Q_PROPERTY(Vcl::TMainMenu* MainMenu1 MEMBER MainMenu1)
-    Q_PROPERTY(Vcl::TMenuItem* N1 MEMBER N1)
 
 public:
     using TForm::TForm;
 
-    TPanel* Panel1 = nullptr;
-    TShape* Shape1 = nullptr;
-    TScrollBar* ScrollBar1 = nullptr;
-    TMainMenu* MainMenu1 = nullptr;
-    TMenuItem* N1 = nullptr;
+    VCL_FIELD(TPanel, Panel1);
+    VCL_FIELD(TShape, Shape1);
+    VCL_FIELD(TScrollBar, ScrollBar1);
+    VCL_FIELD(TMainMenu, MainMenu1);
+    VCL_FIELD(TMenuItem, N1);
 
     QList<int> positionsSeen; // by ScrollBar1Change
 
@@ -90,8 +89,11 @@ private slots:
     void storedOrderIsFollowed();
     void everyKindOfValueArrives();
     void fieldsAndParentsAreBound();
+    void programDesignIsStored_data();
+    void programDesignIsStored();
     void everyComponentClassIsRegistered_data();
     void everyComponentClassIsRegistered();
+    void everyPictureClassIsRegistered();
 
 private:
     TApplication m_app;
@@ -225,6 +227,36 @@ void DescriptionTest::faultsNameFileLineAndCulprit_data()
                                                                 "    }\n"
                                                                 "}\n")
                                               << 3 << QStringLiteral("'Interval'");
+    // A form's PixelsPerInch and TextHeight and a scroll bar's PageSize are stored for the
+    // design and ignored, but only as the integers they are, and only on their own classes.
+    QTest::newRow("ignored setting given a string")
+        << QStringLiteral("TProbeForm Form1 {\n"
+                          "    PixelsPerInch = 96\n"
+                          "    TextHeight = \"13\"\n"
+                          "}\n")
+        << 3 << QStringLiteral("wrong kind.*'TextHeight'");
+    QTest::newRow("ignored setting above the range")
+        << QStringLiteral("TProbeForm Form1 {\n"
+                          "    PixelsPerInch = 5000000000\n"
+                          "}\n")
+        << 2 << QStringLiteral("5000000000.*range.*'PixelsPerInch'");
+    QTest::newRow("ignored setting of a plain value") << QStringLiteral("TProbeForm Form1 {\n"
+                                                                        "    TextHeight.Foo = 3\n"
+                                                                        "}\n")
+                                                      << 2 << QStringLiteral("'TextHeight'.*own");
+    QTest::newRow("ignored setting given a set") << QStringLiteral("TProbeForm Form1 {\n"
+                                                                   "    TScrollBar ScrollBar1 {\n"
+                                                                   "        PageSize = [akTop]\n"
+                                                                   "    }\n"
+                                                                   "}\n")
+                                                 << 3 << QStringLiteral("wrong kind.*'PageSize'");
+    QTest::newRow("ignored setting on a control")
+        << QStringLiteral("TProbeForm Form1 {\n"
+                          "    TPanel Panel1 {\n"
+                          "        TextHeight = 13\n"
+                          "    }\n"
+                          "}\n")
+        << 3 << QStringLiteral("unknown property 'TextHeight'");
 }
 
 void DescriptionTest::faultsNameFileLineAndCulprit()
@@ -433,7 +465,46 @@ void DescriptionTest::fieldsAndParentsAreBound()
     QVERIFY(!form.Loading());
 }
 
-// [SECTION] Every component class registered
+// [SECTION] The program's design as its descriptions store it
+// The one place that holds the numbers: every other test reads them from the descriptions, so
+// that a description changed by mistake is caught here.
+void DescriptionTest::programDesignIsStored_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bounds");
+    const QString main = QStringLiteral("Unit1");
+    QTest::newRow("main window") << main << QStringLiteral("Form1") << QRect(153, 67, 554, 441);
+    QTest::newRow("field") << main << QStringLiteral("Panel1") << QRect(0, 0, 361, 296);
+    QTest::newRow("ball") << main << QStringLiteral("Shape1") << QRect(0, 0, 33, 33);
+    QTest::newRow("start") << main << QStringLiteral("Button1") << QRect(0, 303, 129, 49);
+    QTest::newRow("stop") << main << QStringLiteral("Button2") << QRect(144, 303, 129, 49);
+    QTest::newRow("step across") << main << QStringLiteral("ScrollBar1") << QRect(377, 72, 161, 25);
+    QTest::newRow("step down") << main << QStringLiteral("ScrollBar2") << QRect(377, 120, 161, 25);
+    QTest::newRow("period") << main << QStringLiteral("ScrollBar3") << QRect(377, 168, 161, 25);
+    QTest::newRow("label across") << main << QStringLiteral("Label1") << QRect(368, 56, 110, 13);
+    QTest::newRow("label down") << main << QStringLiteral("Label2") << QRect(368, 104, 94, 13);
+    QTest::newRow("label period") << main << QStringLiteral("Label3") << QRect(368, 152, 81, 13);
+    QTest::newRow("help window") << QStringLiteral("Unit3") << QStringLiteral("Form3")
+                                 << QRect(268, 173, 235, 158);
+    // The About box is centred; only its client size is the design's.
+    QTest::newRow("About box") << QStringLiteral("Unit2") << QString() << QRect(0, 0, 298, 213);
+}
+
+void DescriptionTest::programDesignIsStored()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, name);
+    QFETCH(QRect, bounds);
+
+    const WindowDesign design(QStringLiteral(":/forms/%1.form").arg(unit));
+    if (name.isEmpty())
+        QCOMPARE(design.clientSize(), bounds.size());
+    else
+        QCOMPARE(design.bounds(name), bounds);
+}
+
+// [SECTION] Every component and picture class registered
 void DescriptionTest::everyComponentClassIsRegistered_data()
 {
     QTest::addColumn<QString>("className");
@@ -449,11 +520,21 @@ void DescriptionTest::everyComponentClassIsRegistered()
     QFETCH(QString, className);
 
     TProbeForm owner(nullptr);
-    const TComponent* component = ClassRegistry::instance().create(className, &owner);
+    const TComponent* component = ComponentClasses::instance().create(className, &owner);
     QVERIFY2(component, qPrintable(className + QStringLiteral(" is not registered")));
     QCOMPARE(QString::fromLatin1(component->metaObject()->className()),
              QStringLiteral("Vcl::") + className);
     QCOMPARE(component->Owner(), &owner);
+}
+
+void DescriptionTest::everyPictureClassIsRegistered()
+{
+    // The one class picture data may be stored as; it registers itself from its own source
+    // file too, which nothing else references.
+    const std::unique_ptr<TGraphic> graphic(
+        GraphicClasses::instance().create(QStringLiteral("TJPEGImage")));
+    QVERIFY2(graphic, "TJPEGImage is not registered");
+    QVERIFY(dynamic_cast<TJPEGImage*>(graphic.get()));
 }
 
 QTEST_MAIN(DescriptionTest)

@@ -430,9 +430,18 @@ private slots:
         QVERIFY(!box.seen());
     }
 
+    void pictureOfAnUnknownClassLeavesTheAreaEmpty_data()
+    {
+        QTest::addColumn<QString>("pictureClass");
+        QTest::newRow("no class of that name") << QStringLiteral("TFooImage");
+        // Component classes are registered too, but no picture is made of one.
+        QTest::newRow("a component class") << QStringLiteral("TImage");
+    }
+
     void pictureOfAnUnknownClassLeavesTheAreaEmpty()
     {
-        ProbeForm probe(imageForm(logoBytes(), {}, QStringLiteral("TFooImage")));
+        QFETCH(QString, pictureClass);
+        ProbeForm probe(imageForm(logoBytes(), {}, pictureClass));
         QVERIFY(!probe.image->Picture()->Graphic());
         QCOMPARE(probe.image->Picture()->Width(), 0);
         MessageBoxProbe box;

@@ -13,6 +13,7 @@
 #include "support/EventRecorder.h"
 #include "support/ProgramFixture.h"
 #include "support/ScrollBarParts.h"
+#include "support/WindowDesign.h"
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -130,17 +131,12 @@ QList<QRgb> referenceFrame(const TButton* button, bool asDefault)
     return frameOf(reference.grab().toImage());
 }
 
-// Design bounds from the window description.
-constexpr QRect panel1(0, 0, 361, 296);
-constexpr QRect button1(0, 303, 129, 49);
-constexpr QRect button2(144, 303, 129, 49);
-constexpr QRect scrollBar1(377, 72, 161, 25);
-constexpr QRect scrollBar2(377, 120, 161, 25);
-constexpr QRect scrollBar3(377, 168, 161, 25);
-// The labels size themselves to their text in the font at hand; only their places are fixed.
-constexpr QPoint label1(368, 56);
-constexpr QPoint label2(368, 104);
-constexpr QPoint label3(368, 152);
+// Design bounds of a control, as the main window's description stores them.
+QRect designed(const char* name)
+{
+    static const WindowDesign design(QStringLiteral(":/forms/Unit1.form"));
+    return design.bounds(QString::fromLatin1(name));
+}
 
 } // namespace
 
@@ -325,6 +321,17 @@ void MainWindowTest::layoutFollowsClientSize()
     QFETCH(bool, bySetBounds);
     QFETCH(bool, horizontalBar);
     QFETCH(bool, verticalBar);
+
+    const QRect panel1 = designed("Panel1");
+    const QRect button1 = designed("Button1");
+    const QRect button2 = designed("Button2");
+    const QRect scrollBar1 = designed("ScrollBar1");
+    const QRect scrollBar2 = designed("ScrollBar2");
+    const QRect scrollBar3 = designed("ScrollBar3");
+    // The labels size themselves to their text in the font at hand; only their places are fixed.
+    const QPoint label1 = designed("Label1").topLeft();
+    const QPoint label2 = designed("Label2").topLeft();
+    const QPoint label3 = designed("Label3").topLeft();
 
     // At the first client size everything stands where the description puts it.
     QCOMPARE(bounds(Form1->Panel1), panel1);

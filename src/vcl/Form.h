@@ -21,6 +21,17 @@ class QEventLoop;
 
 Q_MOC_INCLUDE("vcl/Menus.h")
 
+// A form's field for the component of the same name in its description, declared once: a
+// published property, through which the description loader hands the component over, and the
+// member it is kept in, null until then. Written in the form's public section:
+//
+//     VCL_FIELD(TPanel, Panel1);
+//
+// moc expands it too, as long as it sees this header through the include path.
+#define VCL_FIELD(Class, Name)                                                                     \
+    Q_PROPERTY(Vcl::Class* Name MEMBER Name)                                                       \
+    Vcl::Class* Name = nullptr
+
 namespace Vcl {
 
 class FormWindow;
@@ -32,6 +43,9 @@ struct WindowPlacement;
 class TForm : public TWinControl
 {
     Q_OBJECT
+    // Settings the descriptions store for the design, which the program does not use. The
+    // loader takes each name a class lists in IgnoredSettings with an integer, and drops it.
+    Q_CLASSINFO("IgnoredSettings", "PixelsPerInch TextHeight")
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
     Q_PROPERTY(int ClientWidth READ ClientWidth WRITE setClientWidth)
     Q_PROPERTY(int ClientHeight READ ClientHeight WRITE setClientHeight)
@@ -41,9 +55,6 @@ class TForm : public TWinControl
     Q_PROPERTY(Vcl::TWindowState WindowState READ WindowState WRITE setWindowState)
     Q_PROPERTY(bool AutoScroll READ AutoScroll WRITE setAutoScroll)
     Q_PROPERTY(Vcl::TMainMenu* Menu READ Menu WRITE setMenu)
-    Q_PROPERTY(int PixelsPerInch READ PixelsPerInch WRITE setPixelsPerInch)
-    Q_PROPERTY(int TextHeight READ TextHeight WRITE setTextHeight)
-    Q_PROPERTY(bool Scaled READ Scaled WRITE setScaled)
     Q_PROPERTY(int ModalResult READ ModalResult WRITE setModalResult)
     Q_PROPERTY(Vcl::TNotifyEvent OnResize READ OnResize WRITE setOnResize)
 
@@ -73,12 +84,6 @@ public:
     void setAutoScroll(bool autoScroll);
     TMainMenu* Menu() const { return m_menu; }
     void setMenu(TMainMenu* menu);
-    int PixelsPerInch() const { return m_pixelsPerInch; }
-    void setPixelsPerInch(int ppi) { m_pixelsPerInch = ppi; }
-    int TextHeight() const { return m_textHeight; }
-    void setTextHeight(int height) { m_textHeight = height; }
-    bool Scaled() const { return m_scaled; }
-    void setScaled(bool scaled) { m_scaled = scaled; }
     int ModalResult() const { return m_modalResult; }
     void setModalResult(int result);
     TNotifyEvent OnResize() const { return m_onResize; }
@@ -155,9 +160,6 @@ private:
     TWindowState m_windowState = wsNormal;
     bool m_autoScroll = true;
     TMainMenu* m_menu = nullptr;
-    int m_pixelsPerInch = 96;
-    int m_textHeight = 13;
-    bool m_scaled = true;
     int m_modalResult = 0;
     TNotifyEvent m_onResize;
 

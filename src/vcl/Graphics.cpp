@@ -105,17 +105,6 @@ void TFont::setHeight(int height)
         emit changed();
 }
 
-int TFont::Size() const
-{
-    // Height and size are tied at 96 pixels per inch: points = pixels * 72 / 96.
-    return -((m_height * 72) / 96);
-}
-
-void TFont::setSize(int points)
-{
-    setHeight(-((points * 96 + 36) / 72));
-}
-
 void TFont::setStyle(TFontStyles style)
 {
     if (assignChanged(m_style, style))
@@ -179,12 +168,6 @@ void TPen::setWidth(int width)
 void TPen::setStyle(TPenStyle style)
 {
     if (assignChanged(m_style, style))
-        emit changed();
-}
-
-void TPen::setMode(TPenMode mode)
-{
-    if (assignChanged(m_mode, mode))
         emit changed();
 }
 

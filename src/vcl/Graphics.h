@@ -20,7 +20,6 @@ class TFont : public QObject
     Q_OBJECT
     Q_PROPERTY(QString Name READ Name WRITE setName)
     Q_PROPERTY(int Height READ Height WRITE setHeight)
-    Q_PROPERTY(int Size READ Size WRITE setSize)
     Q_PROPERTY(Vcl::TFontStyles Style READ Style WRITE setStyle)
     Q_PROPERTY(Vcl::TColor Color READ Color WRITE setColor)
     Q_PROPERTY(Vcl::TFontCharset Charset READ Charset WRITE setCharset)
@@ -33,9 +32,6 @@ public:
     // Negative: the character height in pixels; positive: the cell height.
     int Height() const { return m_height; }
     void setHeight(int height);
-    // The size in points at the design density of 96 pixels per inch.
-    int Size() const;
-    void setSize(int points);
     TFontStyles Style() const { return m_style; }
     void setStyle(TFontStyles style);
     TColor Color() const { return m_color; }
@@ -65,7 +61,6 @@ class TPen : public QObject
     Q_PROPERTY(Vcl::TColor Color READ Color WRITE setColor)
     Q_PROPERTY(int Width READ Width WRITE setWidth)
     Q_PROPERTY(Vcl::TPenStyle Style READ Style WRITE setStyle)
-    Q_PROPERTY(Vcl::TPenMode Mode READ Mode WRITE setMode)
 
 public:
     explicit TPen(QObject* parent = nullptr) : QObject(parent) {}
@@ -76,8 +71,6 @@ public:
     void setWidth(int width);
     TPenStyle Style() const { return m_style; }
     void setStyle(TPenStyle style);
-    TPenMode Mode() const { return m_mode; }
-    void setMode(TPenMode mode);
 
 signals:
     void changed();
@@ -86,7 +79,6 @@ private:
     TColor m_color = clBlack;
     int m_width = 1;
     TPenStyle m_style = psSolid;
-    TPenMode m_mode = pmCopy;
 };
 
 class TBrush : public QObject

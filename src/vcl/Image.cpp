@@ -36,11 +36,6 @@ void TImage::setProportional(bool proportional)
     setOption(m_proportional, proportional);
 }
 
-void TImage::setTransparent(bool transparent)
-{
-    setOption(m_transparent, transparent);
-}
-
 void TImage::setAutoSize(bool autoSize)
 {
     setOption(m_autoSize, autoSize);

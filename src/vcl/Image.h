@@ -22,7 +22,6 @@ class TImage : public TControl
     Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
     Q_PROPERTY(bool Center READ Center WRITE setCenter)
     Q_PROPERTY(bool Proportional READ Proportional WRITE setProportional)
-    Q_PROPERTY(bool Transparent READ Transparent WRITE setTransparent)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
 
 public:
@@ -36,9 +35,6 @@ public:
     void setCenter(bool center);
     bool Proportional() const { return m_proportional; }
     void setProportional(bool proportional);
-    // Kept for descriptions; the picture classes here have no transparent parts.
-    bool Transparent() const { return m_transparent; }
-    void setTransparent(bool transparent);
     bool AutoSize() const { return m_autoSize; }
     void setAutoSize(bool autoSize);
 
@@ -61,7 +57,6 @@ private:
     bool m_stretch = false;
     bool m_center = false;
     bool m_proportional = false;
-    bool m_transparent = false;
     bool m_autoSize = false;
     // The picture as last scaled for drawing.
     QImage m_scaled;

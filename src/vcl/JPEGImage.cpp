@@ -1,12 +1,15 @@
 #include "JPEGImage.h"
 
 #include "Exceptions.h"
+#include "description/ClassRegistry.h"
 
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 
 #include <jpeglib.h>
+
+REGISTER_GRAPHIC_CLASS(TJPEGImage)
 
 namespace Vcl {
 

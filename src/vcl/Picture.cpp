@@ -1,30 +1,8 @@
 #include "Picture.h"
 
-#include "JPEGImage.h"
+#include "description/ClassRegistry.h"
 
 namespace Vcl {
-
-GraphicClasses& GraphicClasses::instance()
-{
-    static GraphicClasses registry;
-    return registry;
-}
-
-GraphicClasses::GraphicClasses()
-{
-    add(QStringLiteral("TJPEGImage"), [] { return std::make_unique<TJPEGImage>(); });
-}
-
-void GraphicClasses::add(const QString& className, Factory factory)
-{
-    m_factories.insert(className, std::move(factory));
-}
-
-std::unique_ptr<TGraphic> GraphicClasses::create(const QString& className) const
-{
-    const auto found = m_factories.find(className);
-    return found == m_factories.end() ? nullptr : found.value()();
-}
 
 TPicture::TPicture(QObject* parent) : QObject(parent) {}
 
@@ -32,7 +10,7 @@ TPicture::~TPicture() = default;
 
 void TPicture::setData(const TaggedData& data)
 {
-    std::unique_ptr<TGraphic> graphic = GraphicClasses::instance().create(data.className);
+    std::unique_ptr<TGraphic> graphic(GraphicClasses::instance().create(data.className));
     if (graphic)
         graphic->LoadFromBytes(data.bytes);
     m_data = data;

@@ -1,16 +1,14 @@
 #pragma once
 
 // Pictures: a graphic of some stored format (TJPEGImage, ...) held by a
-// TPicture, and the registry that finds a graphic class by the name its data
-// is stored under in a window description.
+// TPicture. Graphic classes are found by the name their data is stored under in
+// a window description, in GraphicClasses (description/ClassRegistry.h).
 
 #include "description/TaggedData.h"
 
-#include <QHash>
 #include <QImage>
 #include <QObject>
 
-#include <functional>
 #include <memory>
 
 class QPainter;
@@ -30,23 +28,6 @@ public:
     // The picture as pixels, made when first asked for; raises EInvalidGraphic
     // when it cannot be made.
     virtual const QImage& Bitmap() = 0;
-};
-
-class GraphicClasses
-{
-public:
-    using Factory = std::function<std::unique_ptr<TGraphic>()>;
-
-    static GraphicClasses& instance();
-
-    void add(const QString& className, Factory factory);
-    // nullptr when the class is not registered.
-    std::unique_ptr<TGraphic> create(const QString& className) const;
-
-private:
-    GraphicClasses();
-
-    QHash<QString, Factory> m_factories;
 };
 
 // What an image control shows. Its data is set from a description as

@@ -155,18 +155,12 @@ void TScrollBar::setLargeChange(int change)
     syncWidget();
 }
 
-void TScrollBar::setPageSize(int size)
-{
-    m_pageSize = qMax(0, size);
-    syncWidget();
-}
-
 void TScrollBar::syncWidget()
 {
     auto* bar = static_cast<QScrollBar*>(widget());
     m_syncing = true;
-    // Qt draws the thumb in proportion to the page step; a zero page size asks for
-    // the standard thumb, which the smallest step gives.
+    // Qt draws the thumb in proportion to the page step; the thumb of a page size of 0,
+    // the one the descriptions store (and the loader drops), is that standard one.
     bar->setRange(m_min, m_max);
     bar->setSingleStep(m_smallChange);
     bar->setPageStep(m_largeChange);

@@ -17,13 +17,14 @@ namespace Vcl {
 class TScrollBar : public TWinControl
 {
     Q_OBJECT
+    // Stored in the descriptions as 0, which asks for the standard thumb, as Qt draws it.
+    Q_CLASSINFO("IgnoredSettings", "PageSize")
     Q_PROPERTY(Vcl::TScrollBarKind Kind READ Kind WRITE setKind)
     Q_PROPERTY(int Min READ Min WRITE setMin)
     Q_PROPERTY(int Max READ Max WRITE setMax)
     Q_PROPERTY(int Position READ Position WRITE setPosition)
     Q_PROPERTY(int SmallChange READ SmallChange WRITE setSmallChange)
     Q_PROPERTY(int LargeChange READ LargeChange WRITE setLargeChange)
-    Q_PROPERTY(int PageSize READ PageSize WRITE setPageSize)
     Q_PROPERTY(Vcl::TNotifyEvent OnChange READ OnChange WRITE setOnChange)
 
 public:
@@ -44,8 +45,6 @@ public:
     void setSmallChange(int change);
     int LargeChange() const { return m_largeChange; }
     void setLargeChange(int change);
-    int PageSize() const { return m_pageSize; }
-    void setPageSize(int size);
 
     TNotifyEvent OnChange() const { return m_onChange; }
     void setOnChange(const TNotifyEvent& event) { m_onChange = event; }
@@ -61,7 +60,6 @@ private:
     int m_position = 0;
     int m_smallChange = 1;
     int m_largeChange = 1;
-    int m_pageSize = 0;
     TNotifyEvent m_onChange;
     bool m_syncing = false;
 };

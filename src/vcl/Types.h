@@ -79,14 +79,6 @@ enum TPenStyle
 };
 Q_ENUM_NS(TPenStyle)
 
-enum TPenMode
-{
-    pmCopy,
-    pmNot,
-    pmXor
-};
-Q_ENUM_NS(TPenMode)
-
 enum TBrushStyle
 {
     bsSolid,

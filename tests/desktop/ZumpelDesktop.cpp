@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <map>
+
 namespace Zumpel {
 
 // [SECTION] Helpers: layout constants, installed files, pixels, centring
@@ -67,6 +69,24 @@ bool anyPixelOtherThan(const QImage& image, const QRect& area, QColor color)
 }
 
 } // namespace
+
+const WindowDesign& design(const QString& unit)
+{
+    // Read once, before the tests run; the window units are never changed meanwhile.
+    static std::map<QString, WindowDesign> designs;
+    auto found = designs.find(unit);
+    if (found == designs.end())
+        found = designs
+                    .emplace(unit, WindowDesign(QStringLiteral(ZUMPEL_RESOURCES_DIR "/") + unit +
+                                                QStringLiteral(".form")))
+                    .first;
+    return found->second;
+}
+
+QRect designed(const char* control)
+{
+    return design(QStringLiteral("Unit1")).bounds(QString::fromLatin1(control));
+}
 
 QRect centredFrame(const QRect& area, QSize outer)
 {

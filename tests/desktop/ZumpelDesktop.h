@@ -2,6 +2,8 @@
 
 #include "X11Session.h"
 
+#include "support/WindowDesign.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -14,7 +16,8 @@
 #include <memory>
 
 // What the desktop tests know about Зумпель: how it is installed, its windows' titles, where the
-// main window's description puts the controls, and how to find the field and the ball on screen.
+// windows' descriptions put the windows and the controls, and how to find the field and the ball
+// on screen.
 namespace Zumpel {
 
 const QString kMainTitle = QStringLiteral("Зумпель");
@@ -22,32 +25,38 @@ const QString kAboutTitle = QStringLiteral("About");
 const QString kHelpTitle = QStringLiteral("Help");
 
 constexpr QSize kScreenSize = X11Session::kScreenSize;
+
+// A window's description as the program is built with it (resources/Unit1.form for "Unit1"),
+// read with the program's own parser.
+const WindowDesign& design(const QString& unit);
+
 // Outer frames at the first showing, window manager decoration included.
-constexpr QRect kMainFrame(153, 67, 554, 441);
-constexpr QRect kHelpFrame(268, 173, 235, 158);
+inline const QRect kMainFrame = design(QStringLiteral("Unit1")).bounds(QStringLiteral("Form1"));
+inline const QRect kHelpFrame = design(QStringLiteral("Unit3")).bounds(QStringLiteral("Form3"));
 // The About box's client size; it is centred on the screen with its frame.
-constexpr QSize kAboutClientSize(298, 213);
+inline const QSize kAboutClientSize = design(QStringLiteral("Unit2")).clientSize();
 // A frame of size `outer` centred on `area` (a screen or a monitor) as the About box is at its
 // first showing: the spare width and height halved as integers.
 QRect centredFrame(const QRect& area, QSize outer);
 
 // Controls in content coordinates, counted from the top-left of the client area below the menu
 // bar, as the window description places them in the window of designed size.
-constexpr QRect kField(0, 0, 361, 296);
-constexpr QRect kStepXLabel(368, 56, 110, 13);
-constexpr QRect kStepYLabel(368, 104, 94, 13);
-constexpr QRect kPeriodLabel(368, 152, 81, 13);
-constexpr QRect kStepXBar(377, 72, 161, 25);
-constexpr QRect kStepYBar(377, 120, 161, 25);
-constexpr QRect kPeriodBar(377, 168, 161, 25);
-constexpr QRect kStartButton(0, 303, 129, 49);
-constexpr QRect kStopButton(144, 303, 129, 49);
+QRect designed(const char* control);
+inline const QRect kField = designed("Panel1");
+inline const QRect kStepXLabel = designed("Label1");
+inline const QRect kStepYLabel = designed("Label2");
+inline const QRect kPeriodLabel = designed("Label3");
+inline const QRect kStepXBar = designed("ScrollBar1");
+inline const QRect kStepYBar = designed("ScrollBar2");
+inline const QRect kPeriodBar = designed("ScrollBar3");
+inline const QRect kStartButton = designed("Button1");
+inline const QRect kStopButton = designed("Button2");
 // The edges besides left and top that each control keeps its distance to.
 constexpr Qt::Edges kBarAnchors = Qt::RightEdge;
 constexpr Qt::Edges kButtonAnchors = Qt::BottomEdge;
 
 // The ball, and the colours it is drawn with.
-constexpr QSize kBallSize(33, 33);
+inline const QSize kBallSize = designed("Shape1").size();
 const QColor kRed(0xff, 0x00, 0x00); // outline; fill after a bounce at the top or bottom
 const QColor kYellow(0xff, 0xff, 0x00);
 const QColor kLime(0x00, 0xff, 0x00);

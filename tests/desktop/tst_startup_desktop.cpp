@@ -27,8 +27,6 @@ using namespace Zumpel;
 // [SECTION] Helpers: desktop entry, WM_CLASS, points around the field
 namespace {
 
-// Outer frame, window manager decoration included.
-constexpr QRect kOuterFrame = kMainFrame;
 const QColor kBallOutline = kRed;
 const QColor kBallFill = kYellow;
 
@@ -167,7 +165,7 @@ void StartupDesktopTest::outerFrameHasDesignedPlaceAndSize()
 {
     // The program may still be settling its frame right after mapping; on a timeout the
     // comparison reports the last frame seen.
-    QCOMPARE(settledFrame(m_window, kOuterFrame), kOuterFrame);
+    QCOMPARE(settledFrame(m_window, kMainFrame), kMainFrame);
 }
 
 // [SECTION] The field: its bevel and the ball in its corner

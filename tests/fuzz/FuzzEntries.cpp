@@ -25,28 +25,19 @@ using namespace Vcl;
 class TFuzzForm : public TForm
 {
     Q_OBJECT
-    Q_PROPERTY(Vcl::TPanel* Panel1 MEMBER Panel1)
-    Q_PROPERTY(Vcl::TShape* Shape1 MEMBER Shape1)
-    Q_PROPERTY(Vcl::TButton* Button1 MEMBER Button1)
-    Q_PROPERTY(Vcl::TTimer* Timer1 MEMBER Timer1)
-    Q_PROPERTY(Vcl::TScrollBar* ScrollBar1 MEMBER ScrollBar1)
-    Q_PROPERTY(Vcl::TLabel* Label1 MEMBER Label1)
-    Q_PROPERTY(Vcl::TMainMenu* MainMenu1 MEMBER MainMenu1)
-    Q_PROPERTY(Vcl::TMenuItem* N1 MEMBER N1)
-    Q_PROPERTY(Vcl::TImage* ProgramIcon MEMBER ProgramIcon)
 
 public:
     using TForm::TForm;
 
-    TPanel* Panel1 = nullptr;
-    TShape* Shape1 = nullptr;
-    TButton* Button1 = nullptr;
-    TTimer* Timer1 = nullptr;
-    TScrollBar* ScrollBar1 = nullptr;
-    TLabel* Label1 = nullptr;
-    TMainMenu* MainMenu1 = nullptr;
-    TMenuItem* N1 = nullptr;
-    TImage* ProgramIcon = nullptr;
+    VCL_FIELD(TPanel, Panel1);
+    VCL_FIELD(TShape, Shape1);
+    VCL_FIELD(TButton, Button1);
+    VCL_FIELD(TTimer, Timer1);
+    VCL_FIELD(TScrollBar, ScrollBar1);
+    VCL_FIELD(TLabel, Label1);
+    VCL_FIELD(TMainMenu, MainMenu1);
+    VCL_FIELD(TMenuItem, N1);
+    VCL_FIELD(TImage, ProgramIcon);
 
 public slots:
     void FormResize(Vcl::TObject*) {}

@@ -1,57 +1,82 @@
 #pragma once
 
-// The component classes that window descriptions may name, looked up by class
-// name. Each class registers itself in its own source file, at file scope:
+// The classes that window descriptions may name, looked up by class name: one registry per
+// kind of class, each made from the same template. Components are named as the class of a
+// component ("TPanel Panel1 { ... }"), pictures as the class of binary data
+// ("Picture.Data = TJPEGImage { ... }"). Each class registers itself in its own source file,
+// at file scope:
 //
 //     REGISTER_COMPONENT_CLASS(TPanel)
+//     REGISTER_GRAPHIC_CLASS(TJPEGImage)
 //
-// The registrations run before main(); the library is linked whole into every
-// program (see src/CMakeLists.txt), so that none is left out for want of a
-// reference.
+// The registrations run before main(); the library is linked whole into every program (see
+// src/CMakeLists.txt), so that none is left out for want of a reference.
 
 #include <QHash>
 #include <QString>
+
 #include <functional>
 
 namespace Vcl {
 
 class TComponent;
+class TGraphic;
 
-class ClassRegistry
+// Classes derived from Base, made with the arguments Args.
+template <typename Base, typename... Args> class ClassRegistry
 {
 public:
-    using Factory = std::function<TComponent*(TComponent* owner)>;
+    using Factory = std::function<Base*(Args...)>;
 
-    static ClassRegistry& instance();
-
-    template <typename T> void add()
+    static ClassRegistry& instance()
     {
-        add(shortName(T::staticMetaObject.className()),
-            [](TComponent* owner) -> TComponent* { return new T(owner); });
+        static ClassRegistry registry;
+        return registry;
     }
-    void add(const QString& className, Factory factory);
 
-    // Registers T while the program starts.
+    void add(const QString& className, Factory factory)
+    {
+        m_factories.insert(className, std::move(factory));
+    }
+    template <typename T> void add(const QString& className)
+    {
+        add(className, [](Args... args) -> Base* { return new T(args...); });
+    }
+
+    // Registers T under className while the program starts.
     template <typename T> struct Registrar
     {
-        Registrar() { instance().add<T>(); }
+        explicit Registrar(const char* className)
+        {
+            instance().template add<T>(QString::fromLatin1(className));
+        }
     };
 
-    // nullptr when the class is not registered.
-    TComponent* create(const QString& className, TComponent* owner) const;
-    bool contains(const QString& className) const { return m_factories.contains(className); }
+    // A new object of the class, or nullptr when the class is not registered.
+    Base* create(const QString& className, Args... args) const
+    {
+        const auto found = m_factories.find(className);
+        return found == m_factories.end() ? nullptr : found.value()(args...);
+    }
 
 private:
     ClassRegistry() = default;
-    static QString shortName(const char* qualified);
 
     QHash<QString, Factory> m_factories;
 };
 
+// Components, made with their owner, which destroys them.
+using ComponentClasses = ClassRegistry<TComponent, TComponent*>;
+// Pictures of a stored format; the caller owns what it makes.
+using GraphicClasses = ClassRegistry<TGraphic>;
+
 } // namespace Vcl
 
-// Registers component class T (in namespace Vcl) under its name without the namespace.
-#define REGISTER_COMPONENT_CLASS(T)                                                                \
+// Registers class T (in namespace Vcl) of the given registry under its name without the
+// namespace.
+#define VCL_REGISTER_CLASS(Registry, T)                                                            \
     namespace {                                                                                    \
-    const ::Vcl::ClassRegistry::Registrar<::Vcl::T> registered##T;                                 \
+    const ::Vcl::Registry::Registrar<::Vcl::T> registered##T(#T);                                  \
     }
+#define REGISTER_COMPONENT_CLASS(T) VCL_REGISTER_CLASS(ComponentClasses, T)
+#define REGISTER_GRAPHIC_CLASS(T) VCL_REGISTER_CLASS(GraphicClasses, T)

@@ -80,7 +80,7 @@ private:
     {
         if (m_root->FindComponent(node.name))
             fail(node.line, QStringLiteral("a second component named '%1'").arg(node.name));
-        TComponent* component = ClassRegistry::instance().create(node.className, m_root);
+        TComponent* component = ComponentClasses::instance().create(node.className, m_root);
         if (!component)
             fail(node.line, QStringLiteral("unknown class '%1'").arg(node.className));
         component->BeginLoading();
@@ -127,13 +127,25 @@ private:
         return {};
     }
 
+    // An invalid property for a setting that the target's class ignores.
     QMetaProperty findProperty(QObject* target, const QString& name, int line)
     {
         const QMetaObject* meta = target->metaObject();
         const int index = meta->indexOfProperty(name.toLatin1().constData());
+        if (index < 0 && ignoresSetting(meta, name))
+            return {};
         if (index < 0 || name == QLatin1String("objectName"))
             fail(line, QStringLiteral("unknown property '%1' of %2").arg(name, className(target)));
         return meta->property(index);
+    }
+
+    // The settings named in the class info "IgnoredSettings" are stored in descriptions for
+    // their design, and not used.
+    static bool ignoresSetting(const QMetaObject* meta, const QString& name)
+    {
+        const int index = meta->indexOfClassInfo("IgnoredSettings");
+        return index >= 0 &&
+               QString::fromLatin1(meta->classInfo(index).value()).split(u' ').contains(name);
     }
 
     void setProperty(TComponent* component, const DescriptionEntry& entry)
@@ -143,6 +155,13 @@ private:
         const auto resolved = resolvePath(component, entry.name, entry.line);
         QObject* const target = resolved.first;
         const QMetaProperty property = resolved.second;
+        if (!property.isValid()) {
+            // A setting the class ignores: its value is checked as an integer's, then dropped.
+            if (entry.value.kind != DescriptionValue::Kind::Integer)
+                wrongKind(entry);
+            checkedInt(entry.value, entry);
+            return;
+        }
         if (property.metaType() == QMetaType::fromType<TNotifyEvent>())
             fail(entry.line,
                  QStringLiteral("'%1' is an event: attach a handler with '->'").arg(entry.name));
@@ -165,10 +184,7 @@ private:
     {
         const DescriptionValue& value = entry.value;
         const QMetaType type = property.metaType();
-        const auto wrong = [&]() -> QVariant {
-            fail(entry.line,
-                 QStringLiteral("wrong kind of value for property '%1'").arg(entry.name));
-        };
+        const auto wrong = [&]() -> QVariant { wrongKind(entry); };
         if (property.isEnumType() || property.isFlagType()) {
             const QMetaEnum enumerator = property.enumerator();
             int number = 0;
@@ -234,6 +250,11 @@ private:
             value.kind == DescriptionValue::Kind::Binary)
             return QVariant::fromValue(TaggedData{value.text, value.bytes});
         return wrong();
+    }
+
+    [[noreturn]] void wrongKind(const DescriptionEntry& entry) const
+    {
+        fail(entry.line, QStringLiteral("wrong kind of value for property '%1'").arg(entry.name));
     }
 
     int checkedInt(const DescriptionValue& value, const DescriptionEntry& entry)

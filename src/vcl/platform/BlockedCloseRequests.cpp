@@ -1,36 +1,22 @@
 #include "BlockedCloseRequests.h"
 
+#include "XConnection.h"
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
-#include <cstring>
-
 namespace Vcl {
-
-namespace {
-
-quint32 internAtom(xcb_connection_t* connection, const char* name)
-{
-    const auto cookie = xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const quint32 atom = reply ? reply->atom : quint32(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
-} // namespace
 
 BlockedCloseRequests::BlockedCloseRequests(Handler handler) : m_handler(std::move(handler))
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
+    xcb_connection_t* connection = xConnection();
+    if (!connection)
         return;
-    m_protocolsAtom = internAtom(x11->connection(), "WM_PROTOCOLS");
-    m_deleteWindowAtom = internAtom(x11->connection(), "WM_DELETE_WINDOW");
+    m_protocolsAtom = internAtom(connection, "WM_PROTOCOLS");
+    m_deleteWindowAtom = internAtom(connection, "WM_DELETE_WINDOW");
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 

@@ -1,7 +1,8 @@
 #include "FrameExtents.h"
 
+#include "XConnection.h"
+
 #include <QDeadlineTimer>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
@@ -20,13 +21,6 @@ struct FreeDeleter
     void operator()(void* p) const { std::free(p); }
 };
 template <typename T> using XcbReply = std::unique_ptr<T, FreeDeleter>;
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    const auto cookie = xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name);
-    XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
 
 // The 32-bit values of a window property (CARDINAL, ATOM, WINDOW), at most `most` of them,
 // or nothing.
@@ -51,35 +45,27 @@ QMargins extentsFrom(const QList<quint32>& values)
     return QMargins(int(values[0]), int(values[2]), int(values[1]), int(values[3]));
 }
 
-xcb_connection_t* x11Connection()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    return x11->connection();
-}
-
 } // namespace
 
 QMargins requestFrameExtents(QWidget* window)
 {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = xConnection();
     if (!connection)
         return {};
     const auto id = xcb_window_t(window->winId());
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 
     // No window manager announced: no frame.
-    if (cardinals(connection, root, atom(connection, "_NET_SUPPORTING_WM_CHECK")).isEmpty())
+    if (cardinals(connection, root, internAtom(connection, "_NET_SUPPORTING_WM_CHECK")).isEmpty())
         return {};
     // One that does not take the request (KWin in a Wayland session) would leave us waiting
     // for nothing: its frame is learnt once the window is shown.
-    const xcb_atom_t requestAtom = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!cardinals(connection, root, atom(connection, "_NET_SUPPORTED"), 1024)
+    const xcb_atom_t requestAtom = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!cardinals(connection, root, internAtom(connection, "_NET_SUPPORTED"), 1024)
              .contains(requestAtom))
         return {};
 
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
@@ -106,24 +92,24 @@ QMargins requestFrameExtents(QWidget* window)
 
 QMargins currentFrameExtents(QWidget* window)
 {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = xConnection();
     if (!connection || !window->windowHandle())
         return {};
     const QList<quint32> values = cardinals(connection, xcb_window_t(window->winId()),
-                                            atom(connection, "_NET_FRAME_EXTENTS"));
+                                            internAtom(connection, "_NET_FRAME_EXTENTS"));
     return values.size() == 4 ? extentsFrom(values) : QMargins();
 }
 
 bool windowManagerSetsFrameExtents(QWidget* window)
 {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = xConnection();
     if (!connection || !window->windowHandle())
         return false;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    if (cardinals(connection, root, atom(connection, "_NET_SUPPORTING_WM_CHECK")).isEmpty())
+    if (cardinals(connection, root, internAtom(connection, "_NET_SUPPORTING_WM_CHECK")).isEmpty())
         return false;
-    return cardinals(connection, root, atom(connection, "_NET_SUPPORTED"), 1024)
-        .contains(atom(connection, "_NET_FRAME_EXTENTS"));
+    return cardinals(connection, root, internAtom(connection, "_NET_SUPPORTED"), 1024)
+        .contains(internAtom(connection, "_NET_FRAME_EXTENTS"));
 }
 
 bool isFrameExtentsChange(const QByteArray& eventType, const void* message)
@@ -133,11 +119,11 @@ bool isFrameExtentsChange(const QByteArray& eventType, const void* message)
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
         return false;
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = xConnection();
     if (!connection)
         return false;
     // One connection for the whole run: the atom is asked for once.
-    static const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    static const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
     return reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == extents;
 }
 
@@ -181,7 +167,7 @@ QSize screenDeviceSize(const QScreen* screen)
     const qreal scale = screen->devicePixelRatio();
     const QSize estimate(qRound(screen->geometry().width() * scale),
                          qRound(screen->geometry().height() * scale));
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = xConnection();
     if (!connection || screen->virtualSiblings().size() != 1)
         return estimate;
     const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;

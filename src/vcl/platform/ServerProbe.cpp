@@ -1,6 +1,6 @@
 #include "ServerProbe.h"
 
-#include <QGuiApplication>
+#include "XConnection.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
@@ -9,12 +9,7 @@
 
 namespace Vcl {
 
-ServerProbe::ServerProbe()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (x11 && QGuiApplication::platformName() == QLatin1String("xcb"))
-        m_connection = x11->connection();
-}
+ServerProbe::ServerProbe() : m_connection(xConnection()) {}
 
 ServerProbe::~ServerProbe()
 {
