@@ -56,6 +56,11 @@ QWidget* TForm::clientWidget() const
     return window()->content();
 }
 
+FormPresentation* TForm::presentation() const
+{
+    return &window()->presentation();
+}
+
 void TForm::ReadDescription()
 {
     const QMetaObject* meta = metaObject();

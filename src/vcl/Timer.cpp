@@ -3,7 +3,7 @@
 #include "Exceptions.h"
 #include "description/ClassRegistry.h"
 #include "platform/EventDispatch.h"
-#include "platform/PlacementBatch.h"
+#include "platform/FormPresentation.h"
 
 REGISTER_COMPONENT_CLASS(TTimer)
 
@@ -56,7 +56,7 @@ void TTimer::rearm()
 void TTimer::TimerExpired()
 {
     // Whatever a tick's handler moves reaches the screen in one step.
-    PlacementBatch tick;
+    FormPresentation::Transaction tick;
     dispatchEvent(m_onTimer, this);
 }
 

@@ -23,7 +23,7 @@ constexpr int scrollLineStep = 8;
 FormWindow::FormWindow(TForm* form)
     : m_form(form), m_viewport(new ControlWidget(form, this)), m_content(new QWidget(m_viewport)),
       m_horizontal(new QScrollBar(Qt::Horizontal, this)),
-      m_vertical(new QScrollBar(Qt::Vertical, this)), m_pacer(this)
+      m_vertical(new QScrollBar(Qt::Vertical, this)), m_presentation(this)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_viewport->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -123,7 +123,7 @@ bool FormWindow::event(QEvent* event)
     if (event->type() == QEvent::WinIdChange && windowHandle())
         windowHandle()->installEventFilter(this);
     // What is to be painted keeps gathering until the screen's next refresh is due.
-    if (event->type() == QEvent::UpdateRequest && !m_pacer.admit())
+    if (event->type() == QEvent::UpdateRequest && !m_presentation.admitPaint())
         return true;
     if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
         m_form->windowBlocked(event->type() == QEvent::WindowBlocked);
