@@ -477,8 +477,10 @@ int TForm::ShowModal()
     if (!terminated) {
         const auto quitOnTerminate =
             connect(Application, &TApplication::terminating, &loop, &QEventLoop::quit);
-        if (m_modalResult == 0)
+        if (m_modalResult == 0) {
+            const FormPresentation::NestedLoop modal;
             loop.exec(QEventLoop::DialogExec);
+        }
         disconnect(quitOnTerminate);
     }
     m_modalLoop = nullptr;

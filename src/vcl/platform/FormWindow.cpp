@@ -135,31 +135,33 @@ bool FormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr
     // Some window managers learn the frame only once the window shows, and tell
     // nothing else: no move, no exposure.
     if (isFrameExtentsChange(eventType, message))
-        m_form->windowFrameChanged();
+        dispatchGuarded([this] { m_form->windowFrameChanged(); });
     return QWidget::nativeEvent(eventType, message, result);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
-        m_form->windowExposed();
+        dispatchGuarded([this] { m_form->windowExposed(); });
     return QWidget::eventFilter(watched, event);
 }
 
+// The layout that follows a change of the window runs, with the OnResize it may call, as one
+// transaction: each control it moves goes to its place once.
 void FormWindow::resizeEvent(QResizeEvent*)
 {
-    m_form->windowGeometryChanged();
+    dispatchGuarded([this] { m_form->windowGeometryChanged(); });
 }
 
 void FormWindow::moveEvent(QMoveEvent*)
 {
-    m_form->windowGeometryChanged();
+    dispatchGuarded([this] { m_form->windowGeometryChanged(); });
 }
 
 void FormWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange)
-        m_form->windowStateChanged();
+        dispatchGuarded([this] { m_form->windowStateChanged(); });
     QWidget::changeEvent(event);
 }
 
