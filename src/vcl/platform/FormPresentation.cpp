@@ -81,14 +81,21 @@ void FormPresentation::placeAllPending()
     }
 }
 
-void FormPresentation::placePending()
+DeferredPlacement* FormPresentation::takeFirstPending()
 {
-    while (DeferredPlacement* item = m_firstPending) {
+    DeferredPlacement* item = m_firstPending;
+    if (item) {
         m_firstPending = item->m_nextPending;
         item->m_nextPending = nullptr;
         item->m_waitingIn = nullptr;
-        item->applyPlacement();
     }
+    return item;
+}
+
+void FormPresentation::placePending()
+{
+    while (DeferredPlacement* item = takeFirstPending())
+        item->applyPlacement();
 }
 
 // Paints
@@ -105,10 +112,7 @@ FormPresentation::FormPresentation(QWidget* window) : m_window(window)
 FormPresentation::~FormPresentation()
 {
     // The items that wait here are let go unplaced: their window goes away.
-    while (DeferredPlacement* item = m_firstPending) {
-        m_firstPending = item->m_nextPending;
-        item->m_nextPending = nullptr;
-        item->m_waitingIn = nullptr;
+    while (takeFirstPending()) {
     }
     if (!m_listed)
         return;

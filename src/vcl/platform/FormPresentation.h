@@ -101,6 +101,7 @@ public:
 
 private:
     static void placeAllPending();
+    DeferredPlacement* takeFirstPending();
     void placePending();
     int refreshIntervalMs() const;
 
