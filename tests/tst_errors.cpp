@@ -1,5 +1,6 @@
 // Errors that escape an event handler: the box that reports them, and the program carrying on.
 
+#include "support/EventRecorder.h"
 #include "support/ManualTimerService.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ProgramFixture.h"
@@ -7,6 +8,7 @@
 #include "ProgramWindows.h"
 #include "Unit1.h"
 #include "vcl/Application.h"
+#include "vcl/Exceptions.h"
 #include "vcl/platform/FormWindow.h"
 
 #include <QTest>
@@ -30,6 +32,7 @@ private slots:
     void showExceptionBox();
     void handlerErrorLeavesProgramRunning_data();
     void handlerErrorLeavesProgramRunning();
+    void movesBeforeTheErrorAreShownWithIt();
 
 private:
     // While set, the window system has every timer taken.
@@ -159,6 +162,33 @@ void ErrorsTest::handlerErrorLeavesProgramRunning()
     QVERIFY(Form1->Timer1->Armed());
     StepX = 4;
     QTRY_VERIFY(Form1->Shape1->Left() > 1);
+}
+
+void ErrorsTest::movesBeforeTheErrorAreShownWithIt()
+{
+    // A handler moves the ball across and down, then fails. The moves of a handler reach the
+    // screen when it ends; the failed one's have reached it by the time the box reports it.
+    QVERIFY(ProgramFixture::showMainForm());
+    QWidget* ball = Form1->Shape1->widget();
+    QPoint ballWidgetWhileReported;
+    EventRecorder failing;
+    failing.probe = [&](TObject*) {
+        Form1->Shape1->setLeft(77);
+        Form1->Shape1->setTop(66);
+        // Runs in the box's own event loop.
+        QTimer::singleShot(0, this, [&] { ballWidgetWhileReported = ball->pos(); });
+        throw EInvalidOperation(QStringLiteral("Failed after the moves"));
+    };
+    Form1->Button1->setOnClick(failing.event());
+
+    MessageBoxProbe probe;
+    probe.start();
+    Form1->Button1->Click();
+    QVERIFY(probe.seen());
+    QCOMPARE(probe.text(), QStringLiteral("Failed after the moves."));
+    QCOMPARE(failing.calls(), 1);
+    QCOMPARE(ballWidgetWhileReported, QPoint(77, 66));
+    QCOMPARE(ball->pos(), QPoint(77, 66));
 }
 
 QTEST_MAIN(ErrorsTest)

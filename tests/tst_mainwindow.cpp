@@ -79,6 +79,31 @@ protected:
     }
 };
 
+// Notes every place the watched widget is moved to, as Qt tells it.
+class MoveRecorder : public QObject
+{
+public:
+    explicit MoveRecorder(QWidget* widget) { widget->installEventFilter(this); }
+
+    QList<QPoint> moves;
+
+    QString describe() const
+    {
+        QStringList places;
+        for (const QPoint& place : moves)
+            places.append(QStringLiteral("(%1, %2)").arg(place.x()).arg(place.y()));
+        return QStringLiteral("moved to: %1").arg(places.join(QStringLiteral(", ")));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move)
+            moves.append(static_cast<QWidget*>(watched)->pos());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 QPoint ballAt()
 {
     return QPoint(Form1->Shape1->Left(), Form1->Shape1->Top());
@@ -360,6 +385,7 @@ void MainWindowTest::layoutFollowsClientSize()
     const QSize available = Form1->ScrollExtent() + beyondReach;
     const QSize target = available + QSize(0, menuHeight);
     Form1->Shape1->SetBounds(50, 50, 33, 33);
+    const MoveRecorder ballMoves(Form1->Shape1->widget());
     if (bySetBounds) {
         const QRect frame = window->frameGeometry();
         const QSize outer = target + frame.size() - window->size();
@@ -391,8 +417,10 @@ void MainWindowTest::layoutFollowsClientSize()
     QCOMPARE(bounds(Form1->Label1), labels[0]);
     QCOMPARE(bounds(Form1->Label2), labels[1]);
     QCOMPARE(bounds(Form1->Label3), labels[2]);
-    // OnResize came after the layout.
+    // OnResize came after the layout, and the layout and the handler moved the ball's widget
+    // once, straight to the handler's place.
     QCOMPARE(ballAt(), QPoint(1, 1));
+    QVERIFY2(ballMoves.moves == QList<QPoint>{QPoint(1, 1)}, qPrintable(ballMoves.describe()));
 }
 
 void MainWindowTest::boundsAreTheOuterFrame()
@@ -827,15 +855,22 @@ void MainWindowTest::menuBarShowsTheSelectedItem()
 
 void MainWindowTest::modalWindowBlocksMainWindowWhileBallMoves_data()
 {
+    // Opened by the program itself, or from the menu's handler: in a handler's transaction,
+    // whose moves wait for it to end.
     QTest::addColumn<QString>("window");
-    QTest::newRow("AboutBox") << "AboutBox";
-    QTest::newRow("Form3") << "Form3";
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("AboutBox") << "AboutBox" << false;
+    QTest::newRow("Form3") << "Form3" << false;
+    QTest::newRow("AboutBox, from the menu") << "AboutBox" << true;
+    QTest::newRow("Form3, from the menu") << "Form3" << true;
 }
 
 void MainWindowTest::modalWindowBlocksMainWindowWhileBallMoves()
 {
     QFETCH(QString, window);
+    QFETCH(bool, fromMenu);
     TForm* modal = window == QLatin1String("AboutBox") ? static_cast<TForm*>(AboutBox) : Form3;
+    TMenuItem* item = window == QLatin1String("AboutBox") ? Form1->N2 : Form1->N3;
 
     QVERIFY(ProgramFixture::showMainForm());
     Form1->Button2->SetFocus();
@@ -845,21 +880,29 @@ void MainWindowTest::modalWindowBlocksMainWindowWhileBallMoves()
 
     QWidget* modalWidget = nullptr;
     bool ballMoved = false;
+    QPoint ballWidgetAt;
+    QPoint ballAtThen;
     bool timerAfterSpace = false;
     QTimer::singleShot(0, this, [&] {
         modalWidget = QApplication::activeModalWidget();
         const int left = Form1->Shape1->Left();
         ballMoved = QTest::qWaitFor([&] { return Form1->Shape1->Left() != left; }, 3000);
+        ballWidgetAt = Form1->Shape1->widget()->pos();
+        ballAtThen = ballAt();
         // Space would press стоп, were the main window taking input.
         pressKey(Form1, Qt::Key_Space);
         timerAfterSpace = Form1->Timer1->Enabled();
         modal->Close();
     });
-    const int result = modal->ShowModal();
+    if (fromMenu)
+        item->Click();
+    else
+        QCOMPARE(modal->ShowModal(), int(mrCancel));
 
-    QCOMPARE(result, int(mrCancel));
     QCOMPARE(modalWidget, modal->window());
     QVERIFY2(ballMoved, "the timer stopped while the modal window was open");
+    // What is seen of the ball moves with it, as its ticks come.
+    QCOMPARE(ballWidgetAt, ballAtThen);
     QVERIFY2(timerAfterSpace, "the main window took a key while the modal window was open");
     QVERIFY(!modal->window()->isVisible());
     QVERIFY(!QApplication::activeModalWidget());

@@ -112,6 +112,7 @@ void TApplication::ShowException(const ErrorReport& report)
     QPointer<QWidget> active = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, m_title, ErrorBoxText(report.message), QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    const FormPresentation::NestedLoop modal;
     box.exec();
     if (active) {
         active->raise();

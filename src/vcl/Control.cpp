@@ -19,7 +19,7 @@ TControl::TControl(TComponent* AOwner, QWidget* widget)
 
 TControl::~TControl()
 {
-    PlacementBatch::cancel(this);
+    FormPresentation::cancel(this);
     if (m_parent)
         m_parent->removeControl(this);
     delete m_widget.data();
@@ -38,12 +38,25 @@ void TControl::applyBounds(const QRect& bounds)
 {
     const bool resized = bounds.size() != m_bounds.size();
     m_bounds = bounds;
-    // A lightweight control moved in a batch goes to its place when the batch ends; a windowed
-    // one at once.
-    if (Windowed() || !PlacementBatch::defer(this))
+    // A lightweight control moved in a transaction goes to its place when the transaction ends;
+    // a windowed one at once.
+    if (Windowed() || !deferPlacement())
         placeWidget();
     if (resized)
         Resized();
+}
+
+bool TControl::deferPlacement()
+{
+    if (!FormPresentation::transactionOpen())
+        return false;
+    FormPresentation* form = presentation();
+    return form && form->defer(this);
+}
+
+FormPresentation* TControl::presentation() const
+{
+    return m_parent ? m_parent->presentation() : nullptr;
 }
 
 void TControl::placeWidget()

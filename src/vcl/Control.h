@@ -6,7 +6,7 @@
 #include "Component.h"
 #include "Graphics.h"
 #include "Types.h"
-#include "platform/PlacementBatch.h"
+#include "platform/FormPresentation.h"
 
 #include <QPointer>
 #include <QRect>
@@ -80,6 +80,9 @@ public:
     QWidget* widget() const { return m_widget; }
     void Invalidate();
 
+    // The presentation of the form the control stands in; none outside a form.
+    virtual FormPresentation* presentation() const;
+
 protected:
     TControl(TComponent* AOwner, QWidget* widget);
 
@@ -101,7 +104,9 @@ private:
     friend class TWinControl;
 
     void applyBounds(const QRect& bounds);
-    // The widget of a lightweight control moved in a batch goes to its bounds when it ends.
+    // The widget of a lightweight control moved in a transaction goes to its bounds when it
+    // ends.
+    bool deferPlacement();
     void applyPlacement() override { placeWidget(); }
     void recordAnchorOrigin();
     void applyAnchors(QSize parentClient);

@@ -56,6 +56,11 @@ QWidget* TForm::clientWidget() const
     return window()->content();
 }
 
+FormPresentation* TForm::presentation() const
+{
+    return &window()->presentation();
+}
+
 void TForm::ReadDescription()
 {
     const QMetaObject* meta = metaObject();
@@ -472,8 +477,10 @@ int TForm::ShowModal()
     if (!terminated) {
         const auto quitOnTerminate =
             connect(Application, &TApplication::terminating, &loop, &QEventLoop::quit);
-        if (m_modalResult == 0)
+        if (m_modalResult == 0) {
+            const FormPresentation::NestedLoop modal;
             loop.exec(QEventLoop::DialogExec);
+        }
         disconnect(quitOnTerminate);
     }
     m_modalLoop = nullptr;

@@ -116,6 +116,7 @@ public:
 
     FormWindow* window() const;
     QWidget* clientWidget() const override;
+    FormPresentation* presentation() const override;
     bool CanFocus() const override { return true; }
 
 private:

@@ -3,7 +3,6 @@
 #include "Exceptions.h"
 #include "description/ClassRegistry.h"
 #include "platform/EventDispatch.h"
-#include "platform/PlacementBatch.h"
 
 REGISTER_COMPONENT_CLASS(TTimer)
 
@@ -55,8 +54,6 @@ void TTimer::rearm()
 
 void TTimer::TimerExpired()
 {
-    // Whatever a tick's handler moves reaches the screen in one step.
-    PlacementBatch tick;
     dispatchEvent(m_onTimer, this);
 }
 

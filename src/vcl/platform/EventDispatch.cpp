@@ -1,15 +1,19 @@
 #include "EventDispatch.h"
 
+#include "FormPresentation.h"
 #include "vcl/Application.h"
 #include "vcl/Exceptions.h"
 
 #include <QTimer>
 
+#include <optional>
+
 namespace Vcl {
 
-static void reportCurrentException(bool deferred)
+namespace {
+
+void report(const ErrorReport& report, bool deferred)
 {
-    const ErrorReport report = describeCurrentException();
     if (!Application) {
         qWarning("Unhandled %s: %s", qUtf8Printable(report.kind), qUtf8Printable(report.message));
         return;
@@ -20,24 +24,35 @@ static void reportCurrentException(bool deferred)
         Application->ShowException(report);
 }
 
+// Runs the work in a transaction, and reports an error that escapes it once the moves made
+// before the error have been placed.
+template <typename Work> void runTransaction(const Work& work)
+{
+    std::optional<ErrorReport> failure;
+    {
+        FormPresentation::Transaction transaction;
+        try {
+            work();
+        } catch (...) {
+            failure = describeCurrentException();
+        }
+    }
+    if (failure)
+        report(*failure, false);
+}
+
+} // namespace
+
 void dispatchEvent(const TNotifyEvent& event, TObject* sender)
 {
     if (!event.assigned())
         return;
-    try {
-        event.invoke(sender);
-    } catch (...) {
-        reportCurrentException(false);
-    }
+    runTransaction([&] { event.invoke(sender); });
 }
 
 void dispatchGuarded(const std::function<void()>& work)
 {
-    try {
-        work();
-    } catch (...) {
-        reportCurrentException(false);
-    }
+    runTransaction(work);
 }
 
 void dispatchPainting(const std::function<void()>& work)
@@ -45,7 +60,7 @@ void dispatchPainting(const std::function<void()>& work)
     try {
         work();
     } catch (...) {
-        reportCurrentException(true);
+        report(describeCurrentException(), true);
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
-// The one place through which every event handler runs. An error that escapes a
-// handler abandons that event only; it is reported by the application's default
-// error handling and the program goes on.
+// The one place through which every event handler runs, and with it the layout that follows a
+// change of a window. Each runs as one transaction of its form's presentation: the controls it
+// moves go to their last places once, when it ends (see FormPresentation). An error that
+// escapes abandons that event only; it is reported by the application's default error
+// handling, once the transaction has ended, and the program goes on.
 
 #include "vcl/NotifyEvent.h"
 
@@ -12,11 +14,12 @@ namespace Vcl {
 
 void dispatchEvent(const TNotifyEvent& event, TObject* sender);
 
-// Runs any other piece of event handling (painting, layout) under the same rule.
+// Runs any other piece of event handling (layout, a close request) under the same rule.
 void dispatchGuarded(const std::function<void()>& work);
 
-// As dispatchGuarded, for work done while painting: the report is shown once the
-// paint has finished, since a message box must not open inside a paint.
+// As dispatchGuarded, for work done while painting, which moves nothing and is no transaction:
+// the report is shown once the paint has finished, since a message box must not open inside
+// a paint.
 void dispatchPainting(const std::function<void()>& work);
 
 } // namespace Vcl

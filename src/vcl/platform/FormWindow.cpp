@@ -23,7 +23,7 @@ constexpr int scrollLineStep = 8;
 FormWindow::FormWindow(TForm* form)
     : m_form(form), m_viewport(new ControlWidget(form, this)), m_content(new QWidget(m_viewport)),
       m_horizontal(new QScrollBar(Qt::Horizontal, this)),
-      m_vertical(new QScrollBar(Qt::Vertical, this)), m_pacer(this)
+      m_vertical(new QScrollBar(Qt::Vertical, this)), m_presentation(this)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_viewport->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -123,7 +123,7 @@ bool FormWindow::event(QEvent* event)
     if (event->type() == QEvent::WinIdChange && windowHandle())
         windowHandle()->installEventFilter(this);
     // What is to be painted keeps gathering until the screen's next refresh is due.
-    if (event->type() == QEvent::UpdateRequest && !m_pacer.admit())
+    if (event->type() == QEvent::UpdateRequest && !m_presentation.admitPaint())
         return true;
     if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
         m_form->windowBlocked(event->type() == QEvent::WindowBlocked);
@@ -135,31 +135,33 @@ bool FormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr
     // Some window managers learn the frame only once the window shows, and tell
     // nothing else: no move, no exposure.
     if (isFrameExtentsChange(eventType, message))
-        m_form->windowFrameChanged();
+        dispatchGuarded([this] { m_form->windowFrameChanged(); });
     return QWidget::nativeEvent(eventType, message, result);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
-        m_form->windowExposed();
+        dispatchGuarded([this] { m_form->windowExposed(); });
     return QWidget::eventFilter(watched, event);
 }
 
+// The layout that follows a change of the window runs, with the OnResize it may call, as one
+// transaction: each control it moves goes to its place once.
 void FormWindow::resizeEvent(QResizeEvent*)
 {
-    m_form->windowGeometryChanged();
+    dispatchGuarded([this] { m_form->windowGeometryChanged(); });
 }
 
 void FormWindow::moveEvent(QMoveEvent*)
 {
-    m_form->windowGeometryChanged();
+    dispatchGuarded([this] { m_form->windowGeometryChanged(); });
 }
 
 void FormWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange)
-        m_form->windowStateChanged();
+        dispatchGuarded([this] { m_form->windowStateChanged(); });
     QWidget::changeEvent(event);
 }
 

@@ -4,7 +4,7 @@
 // area in which the controls stand, and the form's own scroll bars along the
 // client area's bottom and right edges when the controls reach beyond it.
 
-#include "RefreshPacer.h"
+#include "FormPresentation.h"
 
 #include <QWidget>
 
@@ -38,10 +38,12 @@ public:
     QWidget* viewport() const;
     QScrollBar* horizontalBar() const { return m_horizontal; }
     QScrollBar* verticalBar() const { return m_vertical; }
+    // How what the form's handlers change reaches the screen.
+    FormPresentation& presentation() { return m_presentation; }
     // Whether what changed waits for the next refresh of the screen to be painted.
-    bool refreshPending() const { return m_pacer.waiting(); }
-    // When the refresh of the latest paint began (see RefreshPacer).
-    qint64 refreshStartMs() const { return m_pacer.refreshStartMs(); }
+    bool refreshPending() const { return m_presentation.refreshPending(); }
+    // When the refresh of the latest paint began (see FormPresentation).
+    qint64 refreshStartMs() const { return m_presentation.refreshStartMs(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -63,7 +65,7 @@ private:
     QWidget* m_content;
     QScrollBar* m_horizontal;
     QScrollBar* m_vertical;
-    RefreshPacer m_pacer;
+    FormPresentation m_presentation;
 };
 
 } // namespace Vcl
