@@ -1,8 +1,8 @@
 #include "Label.h"
 
+#include "TextBlock.h"
 #include "description/ClassRegistry.h"
 #include "platform/ControlWidget.h"
-#include "platform/TextBlock.h"
 
 #include <QPainter>
 
