@@ -5,6 +5,9 @@
 #include "platform/EventDispatch.h"
 #include "platform/PlacementBatch.h"
 
+// The service the countdowns come from; the header names it only.
+#include "platform/TimerService.h"
+
 REGISTER_COMPONENT_CLASS(TTimer)
 
 namespace Vcl {
