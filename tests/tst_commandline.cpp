@@ -1,7 +1,7 @@
 // The program's command line: which arguments reach Qt, and when the program only answers
 // --help or --version.
 
-#include "vcl/platform/CommandLine.h"
+#include "vcl/startup/CommandLine.h"
 
 #include <QTest>
 

@@ -8,8 +8,8 @@
 #include "Unit3.h"
 
 #include "vcl/Application.h"
+#include "vcl/TextBlock.h"
 #include "vcl/platform/FormWindow.h"
-#include "vcl/platform/TextBlock.h"
 
 #include <QFontMetrics>
 #include <QScrollBar>

@@ -3,19 +3,15 @@
 #include "Form.h"
 #include "platform/Accessibility.h"
 #include "platform/BlockedCloseRequests.h"
-#include "platform/CommandLine.h"
 #include "platform/EventDispatch.h"
 #include "platform/FormWindow.h"
 #include "platform/QuitSignals.h"
-#include "platform/WindowSystemChoice.h"
+#include "startup/ProcessStart.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
-
-#include <cstdio>
 
 namespace Vcl {
 
@@ -135,29 +131,11 @@ int RunProgram(int& argc, char** argv, const std::function<void()>& startUp)
 int RunProgram(int& argc, char** argv, const ProgramIdentity& identity,
                const std::function<void()>& startUp)
 {
-    CommandLine commandLine(argc, argv);
-    const QString name =
-        argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : identity.applicationName;
-    if (commandLine.request() != CommandLine::Request::Run) {
-        const QString text = commandLine.request() == CommandLine::Request::Help
-                                 ? CommandLine::helpText(name, identity.summary)
-                                 : CommandLine::versionText(name, identity.version);
-        std::fputs(qUtf8Printable(text), stdout);
-        return 0;
-    }
-    // On X, pictures go to the server through the connection, not through
-    // shared memory: with shared memory Qt waits for the server before every
-    // paint over a part it sent last, and a busy server would stop the ticks.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-    preferX11WhereAvailable(commandLine.namesPlatform());
-    // Qt aborts when no window system answers; the program says why in one line instead.
-    const QString unreachable = unreachableDesktop(commandLine.platform(), commandLine.display());
-    if (!unreachable.isEmpty()) {
-        std::fputs(qUtf8Printable(QStringLiteral("%1: %2\n").arg(name, unreachable)), stderr);
-        return 1;
-    }
-    QApplication qtApplication(commandLine.qtArgc(), commandLine.qtArgv());
+    ProcessStart process(argc, argv);
+    if (const std::optional<int> exitCode =
+            process.prepare({identity.applicationName, identity.summary, identity.version}))
+        return *exitCode;
+    QApplication qtApplication(process.qtArgc(), process.qtArgv());
     if (!identity.applicationName.isEmpty())
         QCoreApplication::setApplicationName(identity.applicationName);
     if (!identity.desktopFileName.isEmpty())

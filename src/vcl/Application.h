@@ -108,7 +108,7 @@ struct ProgramIdentity
 };
 
 // RunProgram for a program that tells the desktop who it is before its first
-// window is made. The command line is read first (see CommandLine): --help and
+// window is made. The command line is read first (see startup/CommandLine): --help and
 // --version are answered without a window and give exit code 0.
 int RunProgram(int& argc, char** argv, const ProgramIdentity& identity,
                const std::function<void()>& startUp);

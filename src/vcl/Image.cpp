@@ -2,6 +2,7 @@
 
 #include "Picture.h"
 #include "description/ClassRegistry.h"
+#include "platform/Accessibility.h"
 #include "platform/ControlWidget.h"
 
 #include <QPainter>
@@ -11,6 +12,12 @@
 REGISTER_COMPONENT_CLASS(TImage)
 
 namespace Vcl {
+
+namespace {
+// To a screen reader an image is a graphic without a name.
+const AccessibleClass accessibleImage(TImage::staticMetaObject, QAccessible::Graphic,
+                                      AccessibleClass::nameless);
+} // namespace
 
 TImage::TImage(TComponent* AOwner)
     : TControl(AOwner, new ControlWidget(this)), m_picture(new TPicture(this))

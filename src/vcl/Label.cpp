@@ -1,14 +1,24 @@
 #include "Label.h"
 
+#include "TextBlock.h"
 #include "description/ClassRegistry.h"
+#include "platform/Accessibility.h"
 #include "platform/ControlWidget.h"
-#include "platform/TextBlock.h"
 
 #include <QPainter>
 
 REGISTER_COMPONENT_CLASS(TLabel)
 
 namespace Vcl {
+
+namespace {
+// To a screen reader a label is static text named as it is drawn: without accelerator marks,
+// the wrapped lines joined again.
+const AccessibleClass
+    accessibleLabel(TLabel::staticMetaObject, QAccessible::StaticText, [](const QObject& label) {
+        return static_cast<const TLabel&>(label).Lines().join(u' ').simplified();
+    });
+} // namespace
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new ControlWidget(this))
 {

@@ -1,6 +1,7 @@
 #include "Panel.h"
 
 #include "description/ClassRegistry.h"
+#include "platform/Accessibility.h"
 #include "platform/ControlWidget.h"
 
 #include <QPainter>
@@ -10,6 +11,12 @@ REGISTER_COMPONENT_CLASS(TPanel)
 namespace Vcl {
 
 namespace {
+
+// To a screen reader a panel is a pane named by its caption.
+const AccessibleClass accessiblePanel(TPanel::staticMetaObject, QAccessible::Pane,
+                                      [](const QObject& panel) {
+                                          return static_cast<const TPanel&>(panel).Caption();
+                                      });
 
 // A bevel of the given width along the inside of rect; rect shrinks past it.
 void drawBevel(QPainter& painter, QRect& rect, TBevelCut cut, int width)

@@ -4,7 +4,7 @@
 // TPicture. Graphic classes are found by the name their data is stored under in
 // a window description, in GraphicClasses (description/ClassRegistry.h).
 
-#include "description/TaggedData.h"
+#include "TaggedData.h"
 
 #include <QImage>
 #include <QObject>

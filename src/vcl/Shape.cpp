@@ -1,6 +1,7 @@
 #include "Shape.h"
 
 #include "description/ClassRegistry.h"
+#include "platform/Accessibility.h"
 #include "platform/ControlWidget.h"
 
 #include <QPainter>
@@ -8,6 +9,12 @@
 REGISTER_COMPONENT_CLASS(TShape)
 
 namespace Vcl {
+
+namespace {
+// To a screen reader a shape is a graphic without a name.
+const AccessibleClass accessibleShape(TShape::staticMetaObject, QAccessible::Graphic,
+                                      AccessibleClass::nameless);
+} // namespace
 
 TShape::TShape(TComponent* AOwner)
     : TControl(AOwner, new ControlWidget(this)), m_pen(new TPen(this)), m_brush(new TBrush(this))

@@ -12,9 +12,11 @@
 
 #include "Component.h"
 #include "NotifyEvent.h"
-#include "platform/TimerService.h"
+#include "TimerClient.h"
 
 namespace Vcl {
+
+class TimerService;
 
 class TTimer : public TComponent, private TimerClient
 {

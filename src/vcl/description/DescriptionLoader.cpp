@@ -9,10 +9,10 @@
 
 #include "ClassRegistry.h"
 #include "DescriptionParser.h"
-#include "TaggedData.h"
 #include "vcl/Component.h"
 #include "vcl/Exceptions.h"
 #include "vcl/NotifyEvent.h"
+#include "vcl/TaggedData.h"
 #include "vcl/Types.h"
 
 #include <QFile>

@@ -1,15 +1,9 @@
 #include "Accessibility.h"
 
-#include "vcl/Control.h"
-#include "vcl/Form.h"
-#include "vcl/Image.h"
-#include "vcl/Label.h"
-#include "vcl/Panel.h"
-#include "vcl/Shape.h"
-
-#include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QPointer>
+#include <QWidget>
 
 namespace Vcl {
 
@@ -18,9 +12,29 @@ namespace {
 // The widget's dynamic property that holds its control.
 constexpr char controlProperty[] = "vclControl";
 
-TControl* controlOf(QObject* widget)
+struct Description
 {
-    return qobject_cast<TControl*>(widget->property(controlProperty).value<QObject*>());
+    QAccessible::Role role; // unless roleOf says it
+    AccessibleClass::RoleOf roleOf;
+    AccessibleClass::NameOf name;
+};
+
+QHash<const QMetaObject*, Description>& describedClasses()
+{
+    static QHash<const QMetaObject*, Description> classes;
+    return classes;
+}
+
+// The description of the nearest described class of `control`, or nullptr.
+const Description* descriptionOf(const QObject& control)
+{
+    const auto& classes = describedClasses();
+    for (const QMetaObject* type = control.metaObject(); type; type = type->superClass()) {
+        const auto found = classes.constFind(type);
+        if (found != classes.constEnd())
+            return &found.value();
+    }
+    return nullptr;
 }
 
 // A painted control or a window as its component describes it. The name is read when asked, so
@@ -28,27 +42,22 @@ TControl* controlOf(QObject* widget)
 class PaintedControlAccessible : public QAccessibleWidget
 {
 public:
-    PaintedControlAccessible(QWidget* widget, TControl* control, QAccessible::Role role)
-        : QAccessibleWidget(widget, role), m_control(control)
+    PaintedControlAccessible(QWidget* widget, QObject* control, QAccessible::Role role,
+                             AccessibleClass::NameOf name)
+        : QAccessibleWidget(widget, role), m_control(control), m_name(name)
     {
     }
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind != QAccessible::Name || !m_control)
+        if (kind != QAccessible::Name || !m_control || !m_name)
             return QAccessibleWidget::text(kind);
-        if (const auto* label = qobject_cast<const TLabel*>(m_control.data()))
-            // As drawn: without accelerator marks, the wrapped lines joined again.
-            return label->Lines().join(u' ').simplified();
-        if (const auto* panel = qobject_cast<const TPanel*>(m_control.data()))
-            return panel->Caption();
-        if (qobject_cast<const TForm*>(m_control.data()))
-            return QAccessibleWidget::text(kind);
-        return {};
+        return m_name(*m_control);
     }
 
 private:
-    QPointer<TControl> m_control;
+    QPointer<QObject> m_control;
+    AccessibleClass::NameOf m_name;
 };
 
 QAccessibleInterface* describePaintedControl(const QString& key, QObject* object)
@@ -57,24 +66,35 @@ QAccessibleInterface* describePaintedControl(const QString& key, QObject* object
     // (buttons, scroll bars, message boxes) keep their own descriptions.
     if (key != QLatin1String("QWidget") || !object || !object->isWidgetType())
         return nullptr;
-    TControl* control = controlOf(object);
+    QObject* control = object->property(controlProperty).value<QObject*>();
     if (!control)
         return nullptr;
-    QAccessible::Role role;
-    if (const auto* form = qobject_cast<TForm*>(control))
-        role = form->BorderStyle() == bsDialog ? QAccessible::Dialog : QAccessible::Window;
-    else if (qobject_cast<TLabel*>(control))
-        role = QAccessible::StaticText;
-    else if (qobject_cast<TShape*>(control) || qobject_cast<TImage*>(control))
-        role = QAccessible::Graphic;
-    else if (qobject_cast<TPanel*>(control))
-        role = QAccessible::Pane;
-    else
+    const Description* description = descriptionOf(*control);
+    if (!description)
         return nullptr;
-    return new PaintedControlAccessible(static_cast<QWidget*>(object), control, role);
+    const QAccessible::Role role =
+        description->roleOf ? description->roleOf(*control) : description->role;
+    return new PaintedControlAccessible(static_cast<QWidget*>(object), control, role,
+                                        description->name);
 }
 
 } // namespace
+
+AccessibleClass::AccessibleClass(const QMetaObject& controlClass, QAccessible::Role role,
+                                 NameOf name)
+{
+    describedClasses().insert(&controlClass, Description{role, nullptr, name});
+}
+
+AccessibleClass::AccessibleClass(const QMetaObject& controlClass, RoleOf role, NameOf name)
+{
+    describedClasses().insert(&controlClass, Description{QAccessible::NoRole, role, name});
+}
+
+QString AccessibleClass::nameless(const QObject&)
+{
+    return {};
+}
 
 void installAccessibility()
 {
@@ -85,7 +105,7 @@ void installAccessibility()
     QAccessible::installFactory(describePaintedControl);
 }
 
-void setAccessibleControl(QWidget* widget, TControl* control)
+void setAccessibleControl(QWidget* widget, QObject* control)
 {
     widget->setProperty(controlProperty, QVariant::fromValue<QObject*>(control));
 }

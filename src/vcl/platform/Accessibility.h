@@ -2,21 +2,49 @@
 
 // What screen readers learn about the controls. Buttons, scroll bars and menus are Qt's own
 // widgets and describe themselves; labels, shapes, images and panels paint a plain widget,
-// which Qt would offer as a nameless filler. For those the component behind the widget says
-// what it is: a label is static text named by its caption, a shape or an image a graphic, a
-// panel a panel named by its caption. A form's window, a plain widget too, is a frame, or a
-// dialog when it has a dialog's border.
+// which Qt would offer as a nameless filler, and so does a form's window. For those the
+// component behind the widget says what it is: each class of them describes its controls with
+// an AccessibleClass in its own source file (a label is static text named by its caption, a
+// shape or an image a graphic, a panel a panel named by its caption, a form's window a frame,
+// or a dialog when it has a dialog's border). A control whose class describes nothing is left
+// to Qt.
 
+#include <QAccessible>
+
+class QObject;
+class QString;
 class QWidget;
+struct QMetaObject;
 
 namespace Vcl {
 
-class TControl;
+// How a screen reader reads the controls of one class and of the classes derived from it; the
+// nearest described class counts. Made at file scope, it describes them from the program's
+// start:
+//
+//     const AccessibleClass accessiblePanel(TPanel::staticMetaObject, QAccessible::Pane, caption);
+class AccessibleClass
+{
+public:
+    // The role a control says for itself, asked when a screen reader first meets its widget.
+    using RoleOf = QAccessible::Role (*)(const QObject& control);
+    // The name, asked each time it is read, so that a caption set later is what it hears.
+    using NameOf = QString (*)(const QObject& control);
+
+    // One role for every control of the class.
+    AccessibleClass(const QMetaObject& controlClass, QAccessible::Role role, NameOf name);
+    AccessibleClass(const QMetaObject& controlClass, RoleOf role, NameOf name);
+
+    // Names for controls that have none of their own: no name at all, or the widget's (a
+    // window's, its title).
+    static QString nameless(const QObject& control);
+    static constexpr NameOf widgetName = nullptr;
+};
 
 // Installs the description of painted controls; once per process, before windows are shown.
 void installAccessibility();
 
 // Records `control` as the component that `widget` draws.
-void setAccessibleControl(QWidget* widget, TControl* control);
+void setAccessibleControl(QWidget* widget, QObject* control);
 
 } // namespace Vcl

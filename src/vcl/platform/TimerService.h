@@ -3,18 +3,11 @@
 // Where timers get their countdowns from. The program uses the event loop's
 // timers; tests install a service with a clock of their own.
 
+#include "vcl/TimerClient.h"
+
 #include <chrono>
 
 namespace Vcl {
-
-class TimerClient
-{
-public:
-    virtual void TimerExpired() = 0;
-
-protected:
-    ~TimerClient() = default;
-};
 
 class TimerService
 {

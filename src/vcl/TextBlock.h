@@ -2,7 +2,8 @@
 
 // How a label lays out its text: one line, or broken at spaces to fit a width.
 // Measuring and drawing use the same lines, so the drawn text fills exactly the
-// measured block.
+// measured block. Internal to TLabel, not part of the component API: the window
+// units do not use it.
 
 #include <QFont>
 #include <QSize>

@@ -1,7 +1,8 @@
 #pragma once
 
 // Binary data from a window description, with the name of the class that the
-// data is stored as (a picture's format, for instance).
+// data is stored as (a picture's format, for instance). A value type of the
+// foundation: the description loader makes it, a picture's Data property takes it.
 
 #include <QByteArray>
 #include <QMetaType>

@@ -1,0 +1,45 @@
+#pragma once
+
+// What the process does before Qt's application object is made. It reads the command line
+// (see CommandLine) and answers --help and --version; it keeps pictures off X's shared memory;
+// it chooses the window system (see WindowSystemChoice) and, when none of those Qt is to try
+// answers, says so in one line where Qt would abort.
+
+#include "CommandLine.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace Vcl {
+
+class ProcessStart
+{
+public:
+    // argv is kept, as QApplication keeps it: it must outlive both.
+    ProcessStart(int argc, char** argv);
+
+    // What the program answers to --help and --version; its name is argv[0]'s file name, or
+    // fallbackName without an argv[0].
+    struct Texts
+    {
+        QString fallbackName;
+        QString summary;
+        QString version;
+    };
+
+    // Does all that comes before QApplication. Gives the exit code when the process ends here:
+    // 0 once --help or --version is answered on standard output, 1 with a line on standard
+    // error when no desktop session answers. Nothing when the program goes on.
+    std::optional<int> prepare(const Texts& texts);
+
+    // The program's name and the options kept for Qt, for QApplication.
+    int& qtArgc() { return m_commandLine.qtArgc(); }
+    char** qtArgv() { return m_commandLine.qtArgv(); }
+
+private:
+    CommandLine m_commandLine;
+    std::optional<QString> m_name; // argv[0]'s file name
+};
+
+} // namespace Vcl

@@ -1,0 +1,149 @@
+// The program's windows as Qt's accessibility describes them to a screen reader: the role and
+// the name of each painted control and of each window, which the components give, and Qt's own
+// description of its own widgets, which they leave alone. The desktop suite reads the same over
+// the accessibility bus (tests/desktop/tst_accessibility_desktop.cpp); here it is read from Qt
+// directly, without a bus.
+
+#include "support/ProgramFixture.h"
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include "vcl/Application.h"
+
+#include <QAccessible>
+#include <QTest>
+
+using namespace Vcl;
+
+Q_DECLARE_METATYPE(QAccessible::Role)
+
+namespace {
+
+TForm* formNamed(const QString& name)
+{
+    if (name == QLatin1String("Form1"))
+        return Form1;
+    if (name == QLatin1String("AboutBox"))
+        return AboutBox;
+    if (name == QLatin1String("Form3"))
+        return Form3;
+    return nullptr;
+}
+
+// The form itself when `component` is empty, else the control of that name on it.
+TControl* controlNamed(const QString& form, const QString& component)
+{
+    TForm* window = formNamed(form);
+    if (!window || component.isEmpty())
+        return window;
+    return qobject_cast<TControl*>(window->FindComponent(component));
+}
+
+void addControlColumns()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("component"); // empty: the form's window
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ProgramFixture::create(); }
+    void cleanup() { ProgramFixture::destroy(); }
+
+    void describesEachControl_data();
+    void describesEachControl();
+    void namesWithTheCaptionOfTheMoment_data();
+    void namesWithTheCaptionOfTheMoment();
+};
+
+void AccessibilityTest::describesEachControl_data()
+{
+    addControlColumns();
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    // A window is named by its title; a dialog's border makes it a dialog.
+    QTest::newRow("main window") << "Form1"
+                                 << "" << QAccessible::Window << "Зумпель";
+    QTest::newRow("About box") << "AboutBox"
+                               << "" << QAccessible::Dialog << "About";
+    QTest::newRow("help window") << "Form3"
+                                 << "" << QAccessible::Window << "Help";
+    // A label is named as drawn: the caption's leading spaces go, wrapped lines are joined.
+    QTest::newRow("label") << "Form1"
+                           << "Label1" << QAccessible::StaticText << "ПО ГОРИЗОНТАЛИ";
+    QTest::newRow("About box label") << "AboutBox"
+                                     << "Version" << QAccessible::StaticText << "Version 1.1";
+    QTest::newRow("wrapped label")
+        << "Form3"
+        << "Label1" << QAccessible::StaticText << "Перетаскивайте ползунки и СМОТРИТЕ РЕЗУЛЬТАТ";
+    QTest::newRow("the ball") << "Form1"
+                              << "Shape1" << QAccessible::Graphic << "";
+    QTest::newRow("the logo") << "AboutBox"
+                              << "ProgramIcon" << QAccessible::Graphic << "";
+    QTest::newRow("panel without a caption") << "AboutBox"
+                                             << "Panel1" << QAccessible::Pane << "";
+    // Qt's own widgets keep Qt's description.
+    QTest::newRow("button") << "Form1"
+                            << "Button1" << QAccessible::Button << "пуск";
+    QTest::newRow("scroll bar") << "Form1"
+                                << "ScrollBar1" << QAccessible::ScrollBar << "";
+}
+
+void AccessibilityTest::describesEachControl()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, component);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+
+    TControl* control = controlNamed(form, component);
+    QVERIFY(control);
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(control->widget());
+    QVERIFY(described);
+    QCOMPARE(described->role(), role);
+    QCOMPARE(described->text(QAccessible::Name), name);
+}
+
+void AccessibilityTest::namesWithTheCaptionOfTheMoment_data()
+{
+    addControlColumns();
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("label: accelerator marks dropped, spaces folded") << "Form1"
+                                                                     << "Label2"
+                                                                     << "&Пуск &&  стоп "
+                                                                     << "Пуск & стоп";
+    QTest::newRow("panel") << "AboutBox"
+                           << "Panel1"
+                           << "Логотип"
+                           << "Логотип";
+}
+
+// The name is read each time it is asked for, not when the screen reader first met the control.
+void AccessibilityTest::namesWithTheCaptionOfTheMoment()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, component);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+
+    TControl* control = controlNamed(form, component);
+    QVERIFY(control);
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(control->widget());
+    QVERIFY(described);
+    const QString before = described->text(QAccessible::Name);
+    QVERIFY(control->setProperty("Caption", caption));
+    QCOMPARE_NE(before, name);
+    QCOMPARE(QAccessible::queryAccessibleInterface(control->widget()), described);
+    QCOMPARE(described->text(QAccessible::Name), name);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
