@@ -13,6 +13,7 @@
 #include "Exceptions.h"
 #include "Menus.h"
 #include "description/DescriptionLoader.h"
+#include "platform/Accessibility.h"
 #include "platform/EventDispatch.h"
 #include "platform/FormWindow.h"
 #include "platform/WindowFrame.h"
@@ -27,6 +28,18 @@
 #include <QTimer>
 
 namespace Vcl {
+
+namespace {
+// To a screen reader a form's window is a frame, or a dialog when the form has a dialog's
+// border, named by its title.
+const AccessibleClass accessibleForm(
+    TForm::staticMetaObject,
+    [](const QObject& form) {
+        return static_cast<const TForm&>(form).BorderStyle() == bsDialog ? QAccessible::Dialog
+                                                                         : QAccessible::Window;
+    },
+    AccessibleClass::widgetName);
+} // namespace
 
 // [SECTION] Creation and the window description
 TForm::TForm(TComponent* AOwner)

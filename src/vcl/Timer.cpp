@@ -3,8 +3,6 @@
 #include "Exceptions.h"
 #include "description/ClassRegistry.h"
 #include "platform/EventDispatch.h"
-
-// The service the countdowns come from; the header names it only.
 #include "platform/TimerService.h"
 
 REGISTER_COMPONENT_CLASS(TTimer)
