@@ -18,6 +18,10 @@
 // busy machine or a sanitizer build may take many seconds; a condition met returns at once.
 // What must not happen is watched for a short time of its own.
 constexpr int kPatientMs = 30000;
+// The deadline for a desktop to start: the X server, a session bus and the window manager or
+// compositor, each in turn. On a fresh Debian 12 at a load of 50, KDE's Wayland session took
+// more than 20 s.
+constexpr int kSessionStartMs = 2 * kPatientMs;
 
 // A private X desktop for one test binary: Xvfb plus a window manager (openbox unless
 // ZUMPEL_TEST_WM says mutter, xfwm4 or kwin), so windows get real frames, focus and
@@ -78,7 +82,7 @@ public:
     // (WxH) of further monitors right of the first. Takes effect at the next start().
     void setServerArguments(const QStringList& arguments) { m_serverArguments = arguments; }
     // Starts the X server and the window manager; on failure see errorString().
-    bool start(int timeoutMs = 20000);
+    bool start(int timeoutMs = kSessionStartMs);
     void stop();
     QString errorString() const { return m_error; }
 
