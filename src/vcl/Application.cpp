@@ -22,8 +22,10 @@ TApplication::TApplication()
       m_blockedCloseRequests(std::make_unique<BlockedCloseRequests>(
           [this](QWindow* window) { closeRequestedWhileBlocked(window); }))
 {
-    if (!Application)
+    if (!Application) {
         Application = this;
+        setErrorReporter([this](const ErrorReport& report) { ShowException(report); });
+    }
     installAccessibility();
     connect(m_quitSignals.get(), &QuitSignals::quitRequested, this, [this] { QuitRequested(); });
     // The program's icon, for every window that shows one and the task bar.
@@ -37,8 +39,10 @@ TApplication::~TApplication()
     // The windows go in the reverse order of their creation.
     while (!m_forms.isEmpty())
         delete m_forms.takeLast();
-    if (Application == this)
+    if (Application == this) {
+        setErrorReporter({});
         Application = nullptr;
+    }
 }
 
 void TApplication::formCreated(TForm* form)

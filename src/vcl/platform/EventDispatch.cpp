@@ -1,9 +1,8 @@
 #include "EventDispatch.h"
 
 #include "FormPresentation.h"
-#include "vcl/Application.h"
-#include "vcl/Exceptions.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <optional>
@@ -12,16 +11,26 @@ namespace Vcl {
 
 namespace {
 
+ErrorReporter& installedReporter()
+{
+    static ErrorReporter reporter;
+    return reporter;
+}
+
+void reportNow(const ErrorReport& report)
+{
+    if (const ErrorReporter& reporter = installedReporter())
+        reporter(report);
+    else
+        qWarning("Unhandled %s: %s", qUtf8Printable(report.kind), qUtf8Printable(report.message));
+}
+
 void report(const ErrorReport& report, bool deferred)
 {
-    if (!Application) {
-        qWarning("Unhandled %s: %s", qUtf8Printable(report.kind), qUtf8Printable(report.message));
-        return;
-    }
-    if (deferred)
-        QTimer::singleShot(0, Application, [report] { Application->ShowException(report); });
+    if (deferred && QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [report] { reportNow(report); });
     else
-        Application->ShowException(report);
+        reportNow(report);
 }
 
 // Runs the work in a transaction, and reports an error that escapes it once the moves made
@@ -42,6 +51,11 @@ template <typename Work> void runTransaction(const Work& work)
 }
 
 } // namespace
+
+void setErrorReporter(ErrorReporter reporter)
+{
+    installedReporter() = std::move(reporter);
+}
 
 void dispatchEvent(const TNotifyEvent& event, TObject* sender)
 {
