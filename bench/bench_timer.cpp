@@ -10,7 +10,6 @@
 #include "support/ProgramFixture.h"
 
 #include "Unit1.h"
-#include "vcl/platform/FormWindow.h"
 #include "vcl/platform/QtTimerService.h"
 
 #include <QApplication>

@@ -19,7 +19,6 @@
 #include "vcl/JPEGImage.h"
 #include "vcl/Menus.h"
 #include "vcl/Timer.h"
-#include "vcl/platform/FormWindow.h"
 
 #include <QAction>
 #include <QApplication>

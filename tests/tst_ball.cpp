@@ -4,7 +4,6 @@
 #include "support/ProgramFixture.h"
 
 #include "Unit1.h"
-#include "vcl/platform/FormWindow.h"
 
 #include <QTest>
 

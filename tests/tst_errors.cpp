@@ -9,7 +9,6 @@
 #include "Unit1.h"
 #include "vcl/Application.h"
 #include "vcl/Exceptions.h"
-#include "vcl/platform/FormWindow.h"
 
 #include <QTest>
 #include <QWindow>

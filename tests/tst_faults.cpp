@@ -22,7 +22,7 @@
 #include "Unit2.h"
 #include "vcl/Application.h"
 #include "vcl/Exceptions.h"
-#include "vcl/platform/FormWindow.h"
+#include "vcl/FormInspection_p.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,7 +60,7 @@ void click(TControl* control)
 
 void chooseFromMenuBar(TMenuItem* item)
 {
-    QMenuBar* bar = Form1->window()->menuBar();
+    QMenuBar* bar = FormInspection::menuBar(*Form1);
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
                       bar->actionGeometry(item->action()).center());
 }
@@ -298,7 +298,7 @@ void FaultsTest::escapingErrorLeavesProgramAndTimerRunning()
     case Source::Resize:
         Form1->setOnResize(handler.event());
         raise = [] {
-            FormWindow* window = Form1->window();
+            QWidget* window = Form1->window();
             window->resize(window->width() + 16, window->height() + 8);
         };
         break;

@@ -7,7 +7,6 @@
 
 #include "Unit1.h"
 #include "vcl/Application.h"
-#include "vcl/platform/FormWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -125,7 +124,7 @@ void ExtremesTest::ticksGoOnAtAnyWindowSize_data()
 void ExtremesTest::ticksGoOnAtAnyWindowSize()
 {
     QFETCH(QSize, size);
-    FormWindow* window = Form1->window();
+    QWidget* window = Form1->window();
     const QSize normal = window->size();
     const int fieldMarginX = Form1->ClientWidth() - Form1->Panel1->Width();
     const int fieldMarginY = Form1->ClientHeight() - Form1->Panel1->Height();

@@ -19,7 +19,6 @@
 #include "vcl/JPEGImage.h"
 #include "vcl/Panel.h"
 #include "vcl/description/DescriptionLoader.h"
-#include "vcl/platform/FormWindow.h"
 
 #include <QFile>
 #include <QTest>

@@ -8,7 +8,6 @@
 
 #include "vcl/Application.h"
 #include "vcl/Menus.h"
-#include "vcl/platform/FormWindow.h"
 
 #include <QAction>
 #include <QApplication>

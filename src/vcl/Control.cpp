@@ -2,11 +2,24 @@
 
 #include "WinControl.h"
 #include "platform/Accessibility.h"
+#include "platform/ControlWidget.h"
+#include "platform/FormPresentation.h"
 
 namespace Vcl {
 
+class TControl::Placement final : public DeferredPlacement
+{
+public:
+    explicit Placement(TControl* control) : m_control(control) {}
+    void applyPlacement() override { m_control->placeWidget(); }
+
+private:
+    TControl* m_control;
+};
+
 TControl::TControl(TComponent* AOwner, QWidget* widget)
-    : TComponent(AOwner), m_widget(widget), m_font(new TFont(this))
+    : TComponent(AOwner), m_widget(widget), m_placement(std::make_unique<Placement>(this)),
+      m_font(new TFont(this))
 {
     m_widget->hide();
     setAccessibleControl(m_widget, this);
@@ -17,9 +30,14 @@ TControl::TControl(TComponent* AOwner, QWidget* widget)
     });
 }
 
+QWidget* TControl::paintedWidget(TControl* control)
+{
+    return new ControlWidget([control](QPainter& painter) { control->paint(painter); });
+}
+
 TControl::~TControl()
 {
-    FormPresentation::cancel(this);
+    m_placement.reset();
     if (m_parent)
         m_parent->removeControl(this);
     delete m_widget.data();
@@ -51,7 +69,7 @@ bool TControl::deferPlacement()
     if (!FormPresentation::transactionOpen())
         return false;
     FormPresentation* form = presentation();
-    return form && form->defer(this);
+    return form && form->defer(m_placement.get());
 }
 
 FormPresentation* TControl::presentation() const

@@ -6,20 +6,21 @@
 #include "Component.h"
 #include "Graphics.h"
 #include "Types.h"
-#include "platform/FormPresentation.h"
 
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 
+#include <memory>
+
 class QPainter;
 
 namespace Vcl {
 
-class ControlWidget;
+class FormPresentation;
 class TWinControl;
 
-class TControl : public TComponent, private DeferredPlacement
+class TControl : public TComponent
 {
     Q_OBJECT
     Q_PROPERTY(int Left READ Left WRITE setLeft)
@@ -80,17 +81,16 @@ public:
     QWidget* widget() const { return m_widget; }
     void Invalidate();
 
-    // The presentation of the form the control stands in; none outside a form.
-    virtual FormPresentation* presentation() const;
-
 protected:
     TControl(TComponent* AOwner, QWidget* widget);
+    // A widget for a control that draws itself: it paints by calling the control's paint().
+    static QWidget* paintedWidget(TControl* control);
 
     // Puts the widget where the bounds say, and shows it when it should be seen.
     virtual void placeWidget();
     virtual void showWidget();
 
-    // Draws the control, in its own coordinates; a control whose widget is a ControlWidget
+    // Draws the control, in its own coordinates; a control whose widget is a paintedWidget()
     // overrides it.
     virtual void paint(QPainter&) {}
 
@@ -100,14 +100,16 @@ protected:
     virtual void FontChanged() { Invalidate(); }
 
 private:
-    friend class ControlWidget;
     friend class TWinControl;
+    // What the form's presentation calls to put the widget in place.
+    class Placement;
 
+    // The presentation of the form the control stands in; none outside a form.
+    virtual FormPresentation* presentation() const;
     void applyBounds(const QRect& bounds);
     // The widget of a lightweight control moved in a transaction goes to its bounds when it
     // ends.
     bool deferPlacement();
-    void applyPlacement() override { placeWidget(); }
     void recordAnchorOrigin();
     void applyAnchors(QSize parentClient);
     void takeParentFont();
@@ -115,6 +117,7 @@ private:
     void restack();
 
     QPointer<QWidget> m_widget;
+    std::unique_ptr<Placement> m_placement;
     TWinControl* m_parent = nullptr;
     QRect m_bounds;
     TAnchors m_anchors = TAnchors(akLeft) | akTop;

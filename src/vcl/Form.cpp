@@ -42,8 +42,30 @@ const AccessibleClass accessibleForm(
 } // namespace
 
 // [SECTION] Creation and the window description
+class TForm::WindowHost final : public FormWindowHost
+{
+public:
+    explicit WindowHost(TForm* form) : m_form(form) {}
+
+    void paintClient(QPainter& painter) override { m_form->paint(painter); }
+    void windowExposed() override { m_form->windowExposed(); }
+    void windowGeometryChanged() override { m_form->windowGeometryChanged(); }
+    void windowFrameChanged() override { m_form->windowFrameChanged(); }
+    void windowStateChanged() override { m_form->windowStateChanged(); }
+    void windowCloseRequested() override { m_form->windowCloseRequested(); }
+    void windowBlocked(bool blocked) override { m_form->windowBlocked(blocked); }
+    bool dialogKey(int key, Qt::KeyboardModifiers modifiers) override
+    {
+        return m_form->dialogKey(key, modifiers);
+    }
+
+private:
+    TForm* m_form;
+};
+
 TForm::TForm(TComponent* AOwner)
-    : TWinControl(AOwner, new FormWindow(this)), m_frame(std::make_unique<WindowFrame>(window()))
+    : TWinControl(AOwner, new FormWindow(std::make_unique<WindowHost>(this))),
+      m_frame(std::make_unique<WindowFrame>(formWindow()))
 {
     setVisible(false);
     setTabStop(false);
@@ -59,19 +81,24 @@ TForm::~TForm()
         disconnect(m_menu, nullptr, this, nullptr);
 }
 
-FormWindow* TForm::window() const
+QWidget* TForm::window() const
+{
+    return widget();
+}
+
+FormWindow* TForm::formWindow() const
 {
     return static_cast<FormWindow*>(widget());
 }
 
 QWidget* TForm::clientWidget() const
 {
-    return window()->content();
+    return formWindow()->content();
 }
 
 FormPresentation* TForm::presentation() const
 {
-    return &window()->presentation();
+    return &formWindow()->presentation();
 }
 
 void TForm::ReadDescription()
@@ -88,7 +115,7 @@ void TForm::ReadDescription()
 void TForm::setCaption(const QString& caption)
 {
     m_caption = caption;
-    window()->setWindowTitle(caption);
+    formWindow()->setWindowTitle(caption);
 }
 
 int TForm::ClientWidth() const
@@ -110,7 +137,8 @@ void TForm::setClientWidth(int width)
     m_clientRequest = QSize(width, ClientHeight());
     m_sizeByClient = true;
     if (m_handleAllocated)
-        window()->resize(width + (window()->width() - ClientSize().width()), window()->height());
+        formWindow()->resize(width + (formWindow()->width() - ClientSize().width()),
+                             formWindow()->height());
 }
 
 void TForm::setClientHeight(int height)
@@ -118,7 +146,8 @@ void TForm::setClientHeight(int height)
     m_clientRequest = QSize(ClientWidth(), height);
     m_sizeByClient = true;
     if (m_handleAllocated)
-        window()->resize(window()->width(), height + (window()->height() - ClientSize().height()));
+        formWindow()->resize(formWindow()->width(),
+                             height + (formWindow()->height() - ClientSize().height()));
 }
 
 void TForm::SetBounds(int left, int top, int width, int height)
@@ -172,10 +201,10 @@ void TForm::applyWindowFlags()
             flags |= Qt::WindowMaximizeButtonHint;
         break;
     }
-    const bool shown = window()->isVisible();
-    window()->setWindowFlags(flags);
+    const bool shown = formWindow()->isVisible();
+    formWindow()->setWindowFlags(flags);
     if (shown)
-        window()->show();
+        formWindow()->show();
 }
 
 bool TForm::canMinimize() const
@@ -186,7 +215,7 @@ bool TForm::canMinimize() const
 
 TWindowState TForm::WindowState() const
 {
-    const Qt::WindowStates state = window()->windowState();
+    const Qt::WindowStates state = formWindow()->windowState();
     if (state.testFlag(Qt::WindowMinimized))
         return wsMinimized;
     if (state.testFlag(Qt::WindowMaximized))
@@ -197,11 +226,11 @@ TWindowState TForm::WindowState() const
 void TForm::setWindowState(TWindowState state)
 {
     m_windowState = state;
-    if (!window()->isVisible())
+    if (!formWindow()->isVisible())
         return;
     static constexpr Qt::WindowState states[] = {Qt::WindowNoState, Qt::WindowMinimized,
                                                  Qt::WindowMaximized};
-    window()->setWindowState(states[state]);
+    formWindow()->setWindowState(states[state]);
 }
 
 void TForm::setAutoScroll(bool autoScroll)
@@ -218,12 +247,12 @@ void TForm::setMenu(TMainMenu* menu)
     if (m_menu)
         disconnect(m_menu, nullptr, this, nullptr);
     m_menu = menu;
-    QMenuBar* bar = window()->menuBar();
+    QMenuBar* bar = formWindow()->menuBar();
     bar->setVisible(m_menu != nullptr);
     if (m_menu) {
         m_menu->Populate(bar);
         connect(m_menu, &TMainMenu::itemsChanged, this,
-                [this] { m_menu->Populate(window()->menuBar()); });
+                [this] { m_menu->Populate(formWindow()->menuBar()); });
         connect(m_menu, &QObject::destroyed, this, [this] { m_menu = nullptr; });
     } else {
         bar->clear();
@@ -235,12 +264,12 @@ void TForm::setMenu(TMainMenu* menu)
 void TForm::ColorChanged()
 {
     TWinControl::ColorChanged();
-    window()->update();
+    formWindow()->update();
 }
 
 void TForm::paint(QPainter& painter)
 {
-    painter.fillRect(window()->viewport()->rect(), resolveColor(Color()));
+    painter.fillRect(formWindow()->viewport()->rect(), resolveColor(Color()));
 }
 
 // [SECTION] The screen window: made, shown, fitted to the window manager's frame
@@ -251,7 +280,7 @@ void TForm::HandleNeeded()
     applyWindowFlags();
     const bool fixedSize =
         m_borderStyle == bsDialog || m_borderStyle == bsSingle || m_borderStyle == bsToolWindow;
-    const int menuHeight = m_menu ? window()->menuBarHeight() : 0;
+    const int menuHeight = m_menu ? formWindow()->menuBarHeight() : 0;
     const auto innerSize = [&](const QMargins& frame) {
         if (m_sizeByClient)
             return QSize(m_clientRequest.width(), m_clientRequest.height() + menuHeight);
@@ -262,18 +291,18 @@ void TForm::HandleNeeded()
     // made with its size: mutter 48 may lose a size asked for before it manages
     // the window, and keep the one it was made with.
     if (fixedSize)
-        window()->setFixedSize(innerSize(QMargins()));
+        formWindow()->setFixedSize(innerSize(QMargins()));
     else
-        window()->resize(innerSize(QMargins()));
+        formWindow()->resize(innerSize(QMargins()));
     m_frame->askWindowManager();
     m_handleAllocated = true;
 
     if (!m_sizeByClient)
         m_frame->expectOuter(QRect(Left(), Top(), Width(), Height()));
     if (fixedSize)
-        window()->setFixedSize(innerSize(m_frame->announced()));
+        formWindow()->setFixedSize(innerSize(m_frame->announced()));
     else
-        window()->resize(innerSize(m_frame->announced()));
+        formWindow()->resize(innerSize(m_frame->announced()));
     windowGeometryChanged();
     m_firstClientSize = ClientSize();
 }
@@ -282,7 +311,7 @@ void TForm::setVisible(bool visible)
 {
     if (!visible) {
         m_frame->hiding();
-        window()->hide();
+        formWindow()->hide();
         TWinControl::setVisible(false);
         return;
     }
@@ -295,28 +324,28 @@ void TForm::setVisible(bool visible)
     }
     // A window with no control that can take the focus holds it itself, so that
     // its keys reach it and no other window.
-    window()->setFocusPolicy(window()->focusWidget() || hasTabStop(this) ? Qt::NoFocus
-                                                                         : Qt::StrongFocus);
+    formWindow()->setFocusPolicy(formWindow()->focusWidget() || hasTabStop(this) ? Qt::NoFocus
+                                                                                 : Qt::StrongFocus);
     TWinControl::setVisible(true);
     switch (m_windowState) {
     case wsMaximized:
-        window()->showMaximized();
+        formWindow()->showMaximized();
         break;
     case wsMinimized:
-        window()->showMinimized();
+        formWindow()->showMinimized();
         break;
     case wsNormal:
         // A window hidden while minimised comes back where the user can reach it.
-        window()->setWindowState(window()->windowState() & ~Qt::WindowMinimized);
-        window()->show();
+        formWindow()->setWindowState(formWindow()->windowState() & ~Qt::WindowMinimized);
+        formWindow()->show();
         break;
     }
     m_windowState = wsNormal;
     // Moves made while the window was still hidden count from now on.
     windowGeometryChanged();
-    if (!window()->isMinimized()) {
-        window()->raise();
-        window()->activateWindow();
+    if (!formWindow()->isMinimized()) {
+        formWindow()->raise();
+        formWindow()->activateWindow();
     }
 }
 
@@ -344,14 +373,14 @@ void TForm::settleFrame()
     // While the controls still stand as first laid out, the size a late frame gives the
     // window is the room they were meant for, as with the frame known from the start. The
     // window may take that size at once, while it is asked for, or later.
-    const QSize before = window()->size();
+    const QSize before = formWindow()->size();
     const bool awaited = m_lateFrameResize.has_value();
     if (!awaited && ClientSize() == m_firstClientSize)
         m_lateFrameResize = LateFrameResize{before, std::nullopt};
     const std::optional<QSize> settled = m_frame->settleOnce(placement());
     if (awaited || !m_lateFrameResize)
         return;
-    if (settled && window()->size() == before)
+    if (settled && formWindow()->size() == before)
         m_lateFrameResize->to = settled;
     else
         m_lateFrameResize.reset();
@@ -390,15 +419,15 @@ void TForm::windowBlocked(bool blocked)
             return;
         const auto [minimum, maximum] = *m_limitsWhileBlocked;
         m_limitsWhileBlocked.reset();
-        window()->setMinimumSize(minimum);
-        window()->setMaximumSize(maximum);
+        formWindow()->setMinimumSize(minimum);
+        formWindow()->setMaximumSize(maximum);
         return;
     }
-    if (m_limitsWhileBlocked || !window()->isVisible() ||
-        window()->minimumSize() == window()->maximumSize())
+    if (m_limitsWhileBlocked || !formWindow()->isVisible() ||
+        formWindow()->minimumSize() == formWindow()->maximumSize())
         return;
-    m_limitsWhileBlocked.emplace(window()->minimumSize(), window()->maximumSize());
-    window()->setFixedSize(window()->size());
+    m_limitsWhileBlocked.emplace(formWindow()->minimumSize(), formWindow()->maximumSize());
+    formWindow()->setFixedSize(formWindow()->size());
 }
 
 void TForm::windowStateChanged()
@@ -408,7 +437,7 @@ void TForm::windowStateChanged()
     // A window whose frame offers no minimise has no way back for the user once a
     // window manager minimises it anyway (some offer it on every window); a modal one
     // would leave the whole program out of reach. It comes back at once.
-    if (!window()->isMinimized() || canMinimize())
+    if (!formWindow()->isMinimized() || canMinimize())
         return;
     QTimer::singleShot(0, window(), [form = window()] {
         if (!form->isMinimized() || !form->isVisible())
@@ -439,12 +468,12 @@ QSize TForm::ScrollExtent() const
 
 bool TForm::HorzScrollBarVisible() const
 {
-    return !window()->horizontalBar()->isHidden();
+    return !formWindow()->horizontalBar()->isHidden();
 }
 
 bool TForm::VertScrollBarVisible() const
 {
-    return !window()->verticalBar()->isHidden();
+    return !formWindow()->verticalBar()->isHidden();
 }
 
 void TForm::layoutClient()
@@ -452,11 +481,12 @@ void TForm::layoutClient()
     QSize reach(0, 0);
     for (const TControl* control : Controls())
         reach = reach.expandedTo(QSize(control->BoundsRight(), control->BoundsBottom()));
-    const QSize client = window()->arrange(ScrollExtent(), reach, m_autoScroll);
-    if (m_lateFrameResize && window()->size() != m_lateFrameResize->from) {
+    const QSize client = formWindow()->arrange(ScrollExtent(), reach, m_autoScroll);
+    if (m_lateFrameResize && formWindow()->size() != m_lateFrameResize->from) {
         // The size a late frame gave is the room the controls were laid out for: they
         // keep their places, and it is no resize.
-        const bool lateFrame = !m_lateFrameResize->to || window()->size() == *m_lateFrameResize->to;
+        const bool lateFrame =
+            !m_lateFrameResize->to || formWindow()->size() == *m_lateFrameResize->to;
         m_lateFrameResize.reset();
         if (lateFrame) {
             rebaseClientSize(client);
@@ -481,7 +511,7 @@ int TForm::ShowModal()
         throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
     QWidget* previouslyActive = QApplication::activeWindow();
     m_modalResult = 0;
-    window()->setWindowModality(Qt::ApplicationModal);
+    formWindow()->setWindowModality(Qt::ApplicationModal);
     Show();
 
     QEventLoop loop;
@@ -501,7 +531,7 @@ int TForm::ShowModal()
         m_modalResult = mrCancel;
 
     Hide();
-    window()->setWindowModality(Qt::NonModal);
+    formWindow()->setWindowModality(Qt::NonModal);
     if (previouslyActive) {
         previouslyActive->raise();
         previouslyActive->activateWindow();

@@ -114,13 +114,17 @@ public:
     bool VertScrollBarVisible() const;
     QSize ScrollExtent() const;
 
-    FormWindow* window() const;
+    // The top-level window on the screen.
+    QWidget* window() const;
     QWidget* clientWidget() const override;
-    FormPresentation* presentation() const override;
     bool CanFocus() const override { return true; }
 
 private:
-    friend class FormWindow;
+    // What the window reports, handed on to the form.
+    class WindowHost;
+
+    FormWindow* formWindow() const;
+    FormPresentation* presentation() const override;
 
     // From the window: it is on the screen, its size or place has changed, the
     // window manager has told its frame, or it was asked to close.

@@ -3,7 +3,6 @@
 #include "Picture.h"
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
-#include "platform/ControlWidget.h"
 
 #include <QPainter>
 
@@ -20,7 +19,7 @@ const AccessibleClass accessibleImage(TImage::staticMetaObject, QAccessible::Gra
 } // namespace
 
 TImage::TImage(TComponent* AOwner)
-    : TControl(AOwner, new ControlWidget(this)), m_picture(new TPicture(this))
+    : TControl(AOwner, paintedWidget(this)), m_picture(new TPicture(this))
 {
     SetBounds(0, 0, 105, 105);
     connect(m_picture, &TPicture::changed, this, &TImage::pictureChanged);

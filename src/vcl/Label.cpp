@@ -3,7 +3,6 @@
 #include "TextBlock.h"
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
-#include "platform/ControlWidget.h"
 
 #include <QPainter>
 
@@ -20,7 +19,7 @@ const AccessibleClass
     });
 } // namespace
 
-TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new ControlWidget(this))
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, paintedWidget(this))
 {
     setParentColor(true);
     SetBounds(0, 0, 65, 17);

@@ -2,7 +2,6 @@
 
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
-#include "platform/ControlWidget.h"
 
 #include <QPainter>
 
@@ -42,7 +41,7 @@ void drawBevel(QPainter& painter, QRect& rect, TBevelCut cut, int width)
 
 } // namespace
 
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new ControlWidget(this))
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, paintedWidget(this))
 {
     setTabStop(false);
     widget()->setAttribute(Qt::WA_OpaquePaintEvent);

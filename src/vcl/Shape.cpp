@@ -2,7 +2,6 @@
 
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
-#include "platform/ControlWidget.h"
 
 #include <QPainter>
 
@@ -17,7 +16,7 @@ const AccessibleClass accessibleShape(TShape::staticMetaObject, QAccessible::Gra
 } // namespace
 
 TShape::TShape(TComponent* AOwner)
-    : TControl(AOwner, new ControlWidget(this)), m_pen(new TPen(this)), m_brush(new TBrush(this))
+    : TControl(AOwner, paintedWidget(this)), m_pen(new TPen(this)), m_brush(new TBrush(this))
 {
     setWidth(65);
     setHeight(65);

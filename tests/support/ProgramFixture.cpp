@@ -5,7 +5,6 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "vcl/Application.h"
-#include "vcl/platform/FormWindow.h"
 
 #include <QTest>
 

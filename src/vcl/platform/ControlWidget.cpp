@@ -1,7 +1,6 @@
 #include "ControlWidget.h"
 
 #include "EventDispatch.h"
-#include "vcl/Control.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,7 +11,7 @@ void ControlWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    dispatchPainting([&] { m_control->paint(painter); });
+    dispatchPainting([&] { m_painting(painter); });
 }
 
 } // namespace Vcl

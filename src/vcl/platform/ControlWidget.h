@@ -1,19 +1,24 @@
 #pragma once
 
-// The plain widget behind controls that draw themselves: it hands its paint events to its
-// control's paint(), through the guarded dispatch.
+// The plain widget behind what draws itself (a label, a shape, a panel, a form's client area):
+// it hands its paint events, through the guarded dispatch, to the painting it was made with.
 
 #include <QWidget>
 
-namespace Vcl {
+#include <functional>
 
-class TControl;
+class QPainter;
+
+namespace Vcl {
 
 class ControlWidget : public QWidget
 {
 public:
-    explicit ControlWidget(TControl* control, QWidget* parent = nullptr)
-        : QWidget(parent), m_control(control)
+    // Draws in the widget's own coordinates, clipped to what is to be repainted.
+    using Painting = std::function<void(QPainter&)>;
+
+    explicit ControlWidget(Painting painting, QWidget* parent = nullptr)
+        : QWidget(parent), m_painting(std::move(painting))
     {
     }
 
@@ -21,7 +26,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    TControl* m_control;
+    Painting m_painting;
 };
 
 } // namespace Vcl

@@ -4,7 +4,6 @@
 #include "EventDispatch.h"
 #include "FrameExtents.h"
 #include "MenuBarStyle.h"
-#include "vcl/Form.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -20,9 +19,11 @@ namespace {
 constexpr int scrollLineStep = 8;
 } // namespace
 
-FormWindow::FormWindow(TForm* form)
-    : m_form(form), m_viewport(new ControlWidget(form, this)), m_content(new QWidget(m_viewport)),
-      m_horizontal(new QScrollBar(Qt::Horizontal, this)),
+FormWindow::FormWindow(std::unique_ptr<FormWindowHost> host)
+    : m_host(std::move(host)),
+      m_viewport(new ControlWidget(
+          [host = m_host.get()](QPainter& painter) { host->paintClient(painter); }, this)),
+      m_content(new QWidget(m_viewport)), m_horizontal(new QScrollBar(Qt::Horizontal, this)),
       m_vertical(new QScrollBar(Qt::Vertical, this)), m_presentation(this)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -36,6 +37,8 @@ FormWindow::FormWindow(TForm* form)
         connect(bar, &QScrollBar::valueChanged, this, &FormWindow::scrollContent);
     }
 }
+
+FormWindow::~FormWindow() = default;
 
 QMenuBar* FormWindow::menuBar()
 {
@@ -126,7 +129,7 @@ bool FormWindow::event(QEvent* event)
     if (event->type() == QEvent::UpdateRequest && !m_presentation.admitPaint())
         return true;
     if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
-        m_form->windowBlocked(event->type() == QEvent::WindowBlocked);
+        m_host->windowBlocked(event->type() == QEvent::WindowBlocked);
     return QWidget::event(event);
 }
 
@@ -135,14 +138,14 @@ bool FormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr
     // Some window managers learn the frame only once the window shows, and tell
     // nothing else: no move, no exposure.
     if (isFrameExtentsChange(eventType, message))
-        dispatchGuarded([this] { m_form->windowFrameChanged(); });
+        dispatchGuarded([this] { m_host->windowFrameChanged(); });
     return QWidget::nativeEvent(eventType, message, result);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
-        dispatchGuarded([this] { m_form->windowExposed(); });
+        dispatchGuarded([this] { m_host->windowExposed(); });
     return QWidget::eventFilter(watched, event);
 }
 
@@ -150,18 +153,18 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 // transaction: each control it moves goes to its place once.
 void FormWindow::resizeEvent(QResizeEvent*)
 {
-    dispatchGuarded([this] { m_form->windowGeometryChanged(); });
+    dispatchGuarded([this] { m_host->windowGeometryChanged(); });
 }
 
 void FormWindow::moveEvent(QMoveEvent*)
 {
-    dispatchGuarded([this] { m_form->windowGeometryChanged(); });
+    dispatchGuarded([this] { m_host->windowGeometryChanged(); });
 }
 
 void FormWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange)
-        dispatchGuarded([this] { m_form->windowStateChanged(); });
+        dispatchGuarded([this] { m_host->windowStateChanged(); });
     QWidget::changeEvent(event);
 }
 
@@ -169,7 +172,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
 {
     // Whether and how the window goes is the form's decision.
     event->ignore();
-    dispatchGuarded([this] { m_form->windowCloseRequested(); });
+    dispatchGuarded([this] { m_host->windowCloseRequested(); });
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event)
@@ -179,7 +182,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
     // F10 enters the menu bar, and leaves it, as Alt does.
     if (event->key() == Qt::Key_F10 && held == Qt::NoModifier && toggleMenuBarNavigation())
         return;
-    if (!m_form->dialogKey(event->key(), event->modifiers()))
+    if (!m_host->dialogKey(event->key(), event->modifiers()))
         QWidget::keyPressEvent(event);
 }
 

@@ -8,18 +8,43 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QMenuBar;
+class QPainter;
 class QScrollBar;
 
 namespace Vcl {
 
 class ControlWidget;
-class TForm;
+
+// What a form's window reports to the form it shows, and asks of it. The window runs each
+// report as one guarded handler.
+class FormWindowHost
+{
+public:
+    virtual ~FormWindowHost() = default;
+
+    // Draws the client area's background, in the client area's coordinates.
+    virtual void paintClient(QPainter& painter) = 0;
+    // The window is on the screen; its size or place has changed; the window manager has told
+    // its frame; its state (minimised, maximised) has changed; it was asked to close.
+    virtual void windowExposed() = 0;
+    virtual void windowGeometryChanged() = 0;
+    virtual void windowFrameChanged() = 0;
+    virtual void windowStateChanged() = 0;
+    virtual void windowCloseRequested() = 0;
+    // A modal window has come to block this one, or has gone.
+    virtual void windowBlocked(bool blocked) = 0;
+    // A key that no control took; false leaves it to the window.
+    virtual bool dialogKey(int key, Qt::KeyboardModifiers modifiers) = 0;
+};
 
 class FormWindow : public QWidget
 {
 public:
-    explicit FormWindow(TForm* form);
+    explicit FormWindow(std::unique_ptr<FormWindowHost> host);
+    ~FormWindow() override;
 
     QMenuBar* menuBar();
     bool hasMenuBar() const { return m_menuBar != nullptr; }
@@ -58,7 +83,7 @@ protected:
 private:
     void scrollContent();
 
-    TForm* m_form;
+    std::unique_ptr<FormWindowHost> m_host;
     QMenuBar* m_menuBar = nullptr;
     // The client area's visible part, painted by the form.
     ControlWidget* m_viewport;

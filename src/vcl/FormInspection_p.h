@@ -1,0 +1,31 @@
+#pragma once
+
+// Private to the component layer and its tests; the window units do not include it. What a
+// test looks at in a form's window beyond what the component API shows, without seeing the
+// window's own class.
+
+#include <QtGlobal>
+
+class QMenuBar;
+class QScrollBar;
+
+namespace Vcl {
+
+class TForm;
+
+namespace FormInspection {
+
+// The window's menu bar (made if the form has none yet).
+QMenuBar* menuBar(const TForm& form);
+// The menu bar's height for the window's width; 0 without one.
+int menuBarHeight(const TForm& form);
+// The window's own scroll bars, shown while the controls reach beyond the client area.
+QScrollBar* horizontalBar(const TForm& form);
+QScrollBar* verticalBar(const TForm& form);
+// Whether what changed waits for the screen's next refresh to be painted.
+bool refreshPending(const TForm& form);
+// When the refresh of the latest paint began, on the monotonic clock, in milliseconds.
+qint64 refreshStartMs(const TForm& form);
+
+} // namespace FormInspection
+} // namespace Vcl

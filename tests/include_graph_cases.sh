@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# scripts/include-graph on small source trees, one break of the layering each: each must be
+# found, named in its own section and fail the run; includes the layering allows must pass.
+# Usage: include_graph_cases.sh PYTHON SCRIPT
+set -uo pipefail
+
+python="$1" script="$2"
+root="$(mktemp -d "${TMPDIR:-/tmp}/zumpel-include-graph.XXXXXX")"
+trap 'rm -rf "$root"' EXIT
+failures=0
+
+# check NAME EXPECTED_STATUS EXPECTED_LINE FILE=INCLUDE... — makes a tree in which each FILE
+# (below src/) includes INCLUDE ("-" for nothing), runs the script on it and compares.
+check()
+{
+    local name="$1" status="$2" line="$3" tree="$root/$1" pair file include output actual
+    shift 3
+    for pair in "$@"; do
+        file="${pair%%=*}" include="${pair#*=}"
+        mkdir -p "$tree/$(dirname "$file")"
+        [[ "$include" == - ]] || echo "#include \"$include\"" >>"$tree/$file"
+        touch "$tree/$file"
+    done
+    output="$("$python" "$script" --src "$tree")"
+    actual=$?
+    if ((actual != status)) || ! grep -qxF -- "$line" <<<"$output"; then
+        echo "FAIL: $name: exit status $actual (expected $status), no line \"$line\" in:" >&2
+        echo "$output" >&2
+        failures=$((failures + 1))
+    else
+        echo "ok: $name"
+    fi
+}
+
+check "layered" 0 "The layering holds." \
+    Unit1.cpp=vcl/Form.h vcl/Form.h=Control.h vcl/Form.cpp=platform/FormWindow.h \
+    vcl/Control.h=- vcl/platform/FormWindow.h=vcl/Types.h vcl/Types.h=- \
+    vcl/Form_p.h=- vcl/FormInspection.cpp=Form_p.h
+check "platform includes a form" 1 "  vcl/platform/FormWindow.cpp -> vcl/Form.h" \
+    vcl/platform/FormWindow.cpp=vcl/Form.h vcl/Form.h=-
+check "description includes a window unit" 1 "  vcl/description/Loader.cpp -> Unit1.h" \
+    vcl/description/Loader.cpp=Unit1.h Unit1.h=-
+check "public header shows an internal one" 1 "Internal headers shown by public headers: 1" \
+    vcl/Control.h=platform/FormPresentation.h vcl/platform/FormPresentation.h=-
+check "window unit includes a private header" 1 \
+    "Private headers included by window units or public headers: 1" \
+    Unit1.cpp=vcl/Form_p.h vcl/Form_p.h=-
+check "files include each other" 1 "  vcl/A.h <-> vcl/B.h" vcl/A.h=B.h vcl/B.h=A.h
+
+((failures == 0))
