@@ -97,6 +97,7 @@ private slots:
     void refusedTimerIsRetried();
     void errorBoxDuringAPressOnTheScrollBarEndsIt_data();
     void errorBoxDuringAPressOnTheScrollBarEndsIt();
+    void errorBoxDuringAPressOnAButtonEndsItWithoutAClick();
     void escapingErrorLeavesProgramAndTimerRunning_data();
     void escapingErrorLeavesProgramAndTimerRunning();
     void quitWhileAWindowIsModal_data();
@@ -245,6 +246,54 @@ void FaultsTest::errorBoxDuringAPressOnTheScrollBarEndsIt()
     QCOMPARE(position, expected);
     QCOMPARE(static_cast<QScrollBar*>(Form1->ScrollBar3->widget())->value(), expected);
     QVERIFY(!openMessageBox());
+}
+
+// A tick fails while «стоп» is held down, and the error box takes the release. The box ends the
+// press as a cancelled one: the button is drawn up again and stops nothing, and the next click
+// on it is a click like any other.
+void FaultsTest::errorBoxDuringAPressOnAButtonEndsItWithoutAClick()
+{
+    ManualTimerService& timers = m_clock->service;
+    QVERIFY(ProgramFixture::showMainForm());
+    QWindow* window = Form1->window()->windowHandle();
+    auto* button = static_cast<QAbstractButton*>(Form1->Button2->widget());
+    const QPoint at = button->mapTo(button->window(), button->rect().center());
+    EventRecorder clicks;
+    Form1->Button2->setOnClick(clicks.event());
+    EventRecorder tick;
+    int failuresLeft = 1;
+    tick.probe = [&](TObject*) {
+        if (failuresLeft-- > 0)
+            throw EInvalidOperation(QStringLiteral("Injected fault"));
+    };
+    Form1->Timer1->setOnTimer(tick.event());
+
+    // The box is answered once the button has been let go over it.
+    int boxes = 0;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        QMessageBox* box = openMessageBox();
+        if (!box || QApplication::activeModalWidget() != box)
+            return;
+        if (boxes++ == 0)
+            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(20);
+
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(button->isDown());
+    timers.advance(Form1->Timer1->Interval());
+    QCOMPARE(tick.calls(), 1);
+    QCOMPARE(boxes, 1);
+    QVERIFY(!openMessageBox());
+    QVERIFY2(!button->isDown(), "«стоп» is still held down after the box");
+    QCOMPARE(clicks.calls(), 0);
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(clicks.calls(), 1);
+    QVERIFY(!button->isDown());
+    QCOMPARE(boxes, 1);
 }
 
 // [SECTION] An error escaping a handler
