@@ -499,6 +499,19 @@ QImage X11Session::settledScreenshot(int timeoutMs, const QRect& area) const
     return current;
 }
 
+QImage X11Session::windowPicture(quint64 window) const
+{
+    const CommandResult grab =
+        run(QStringLiteral("import"),
+            {QStringLiteral("-window"), windowArg(window), QStringLiteral("png:-")}, 15000);
+    if (!grab.ok) {
+        qWarning("grabbing window %s failed: %s", qPrintable(windowArg(window)),
+                 grab.err.constData());
+        return {};
+    }
+    return QImage::fromData(grab.out, "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
 QString X11Session::saveScreenshotIfFailed() const
 {
     if (!QTest::currentTestFailed() || !m_desktop) {

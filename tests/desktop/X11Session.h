@@ -131,6 +131,10 @@ public:
     // A screenshot once two grabs in a row agree, so painting has finished; after the timeout
     // the last grab, whatever it shows.
     QImage settledScreenshot(int timeoutMs = 5000, const QRect& area = {}) const;
+    // What a window itself holds, in its own coordinates, whether or not the screen shows it:
+    // under a compositing window manager, the picture the client drew, before the window
+    // manager puts it on the screen. A null image when grabbing failed.
+    QImage windowPicture(quint64 window) const;
     // If the current test function has failed, saves a screenshot as
     // <test binary>-<function>[-<data tag>].png in the working directory; returns its path.
     QString saveScreenshotIfFailed() const;

@@ -249,12 +249,20 @@ bool Program::learnLayout()
         return !image.isNull() && fill.isValid() && fill.left() == client.left() + 1;
     };
     if (!QTest::qWaitFor(fieldFound, 2 * kPatientMs)) {
+        // Whether the program drew its field and the window manager does not show it, or the
+        // program never drew it.
+        const QImage own = m_session.windowPicture(m_window);
+        const QString drawn = own.isNull()
+                                  ? QStringLiteral("cannot be grabbed")
+                                  : QStringLiteral("%1 there, region %2")
+                                        .arg(ImageProbe::colorAt(own, kInsideField).name(),
+                                             rectText(ImageProbe::regionAround(own, kInsideField)));
         m_error = QStringLiteral("no field found at the client area's left edge: client %1, "
-                                 "region around %2,%3 is %4")
+                                 "region around %2,%3 is %4; the window's own picture is %5")
                       .arg(rectText(client))
                       .arg(seed.x())
                       .arg(seed.y())
-                      .arg(rectText(fill));
+                      .arg(rectText(fill), drawn);
         return false;
     }
     m_fieldColor = ImageProbe::colorAt(image, seed);
