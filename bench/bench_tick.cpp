@@ -13,7 +13,7 @@
 #include "support/ProgramFixture.h"
 
 #include "Unit1.h"
-#include "vcl/FormInspection_p.h"
+#include "vcl/FormInternals_p.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -77,7 +77,7 @@ protected:
 // Until the window may paint again: what is pending is painted, and a refresh has gone by.
 void waitForNextRefresh()
 {
-    while (FormInspection::refreshPending(*Form1))
+    while (FormInternals::refreshPending(*Form1))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     Program::paint();
     QThread::msleep(unsigned(1000 / Form1->window()->screen()->refreshRate()) + 1);

@@ -35,7 +35,7 @@ check()
 check "layered" 0 "The layering holds." \
     Unit1.cpp=vcl/Form.h vcl/Form.h=Control.h vcl/Form.cpp=platform/FormWindow.h \
     vcl/Control.h=- vcl/platform/FormWindow.h=vcl/Types.h vcl/Types.h=- \
-    vcl/Form_p.h=- vcl/FormInspection.cpp=Form_p.h
+    vcl/Form_p.h=- vcl/FormInternals.cpp=Form_p.h
 check "platform includes a form" 1 "  vcl/platform/FormWindow.cpp -> vcl/Form.h" \
     vcl/platform/FormWindow.cpp=vcl/Form.h vcl/Form.h=-
 check "description includes a window unit" 1 "  vcl/description/Loader.cpp -> Unit1.h" \

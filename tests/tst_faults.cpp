@@ -22,7 +22,7 @@
 #include "Unit2.h"
 #include "vcl/Application.h"
 #include "vcl/Exceptions.h"
-#include "vcl/FormInspection_p.h"
+#include "vcl/FormInternals_p.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,7 +60,7 @@ void click(TControl* control)
 
 void chooseFromMenuBar(TMenuItem* item)
 {
-    QMenuBar* bar = FormInspection::menuBar(*Form1);
+    QMenuBar* bar = FormInternals::menuBar(*Form1);
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
                       bar->actionGeometry(item->action()).center());
 }

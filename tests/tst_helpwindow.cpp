@@ -8,7 +8,7 @@
 #include "Unit3.h"
 
 #include "vcl/Application.h"
-#include "vcl/FormInspection_p.h"
+#include "vcl/FormInternals_p.h"
 #include "vcl/TextBlock.h"
 
 #include <QFontMetrics>
@@ -148,7 +148,7 @@ private slots:
             QRect(QPoint(0, 0), TextBlock(label->Caption(), label->Font()->toQFont(), 226).size()));
         if (horizontal) {
             // Scrolling to the end brings the label's right edge into view.
-            QScrollBar* bar = FormInspection::horizontalBar(*Form3);
+            QScrollBar* bar = FormInternals::horizontalBar(*Form3);
             bar->setValue(bar->maximum());
             QCOMPARE(label->widget()->mapTo(Form3->window(), QPoint(label->Width(), 0)).x(),
                      Form3->ClientWidth());

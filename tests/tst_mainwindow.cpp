@@ -19,7 +19,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "vcl/Application.h"
-#include "vcl/FormInspection_p.h"
+#include "vcl/FormInternals_p.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -381,7 +381,7 @@ void MainWindowTest::layoutFollowsClientSize()
     QCOMPARE(bounds(Form1->Button1), button1);
     const QSize shownClient(Form1->ClientWidth(), Form1->ClientHeight());
     QWidget* window = Form1->window();
-    const int menuHeight = FormInspection::menuBarHeight(*Form1);
+    const int menuHeight = FormInternals::menuBarHeight(*Form1);
     const QSize available = Form1->ScrollExtent() + beyondReach;
     const QSize target = available + QSize(0, menuHeight);
     Form1->Shape1->SetBounds(50, 50, 33, 33);
@@ -394,13 +394,13 @@ void MainWindowTest::layoutFollowsClientSize()
         window->resize(target);
     }
     QTRY_COMPARE(window->size(), target);
-    QCOMPARE(FormInspection::menuBarHeight(*Form1), menuHeight);
+    QCOMPARE(FormInternals::menuBarHeight(*Form1), menuHeight);
 
     QCOMPARE(Form1->HorzScrollBarVisible(), horizontalBar);
     QCOMPARE(Form1->VertScrollBarVisible(), verticalBar);
     // Each bar takes its room from the client area.
-    const int barHeight = horizontalBar ? FormInspection::horizontalBar(*Form1)->height() : 0;
-    const int barWidth = verticalBar ? FormInspection::verticalBar(*Form1)->width() : 0;
+    const int barHeight = horizontalBar ? FormInternals::horizontalBar(*Form1)->height() : 0;
+    const int barWidth = verticalBar ? FormInternals::verticalBar(*Form1)->width() : 0;
     QVERIFY(!horizontalBar || barHeight > 0);
     QVERIFY(!verticalBar || barWidth > 0);
     QCOMPARE(QSize(Form1->ClientWidth(), Form1->ClientHeight()),
@@ -690,7 +690,7 @@ void MainWindowTest::quitting()
         if (how == QLatin1String("N1")) {
             Form1->N1->Click();
         } else if (how == QLatin1String("menu bar")) {
-            QMenuBar* bar = FormInspection::menuBar(*Form1);
+            QMenuBar* bar = FormInternals::menuBar(*Form1);
             QAction* exit = bar->actions().value(0);
             if (exit && exit->text() == QStringLiteral("Выход"))
                 QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
@@ -730,7 +730,7 @@ void MainWindowTest::menuOpensWindowModally()
     TForm* opened = window == QLatin1String("AboutBox") ? static_cast<TForm*>(AboutBox) : Form3;
 
     QVERIFY(ProgramFixture::showMainForm());
-    QMenuBar* bar = FormInspection::menuBar(*Form1);
+    QMenuBar* bar = FormInternals::menuBar(*Form1);
     QAction* action = bar->actions().value(item);
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
@@ -801,7 +801,7 @@ void MainWindowTest::menuBarShowsTheSelectedItem()
 
     QVERIFY(ProgramFixture::showMainForm());
     QWindow* window = Form1->window()->windowHandle();
-    QMenuBar* bar = FormInspection::menuBar(*Form1);
+    QMenuBar* bar = FormInternals::menuBar(*Form1);
     QCOMPARE(bar->actions().size(), 3);
     // Away from the menu bar first.
     QTest::mouseMove(window, QPoint(200, 200));

@@ -8,7 +8,7 @@
 #include "support/ProgramFixture.h"
 
 #include "Unit1.h"
-#include "vcl/FormInspection_p.h"
+#include "vcl/FormInternals_p.h"
 
 #include <QPaintEvent>
 #include <QScreen>
@@ -47,7 +47,7 @@ protected:
             else if (watched == m_ball) {
                 ball += region.translated(m_ball->pos());
                 ++ballPaints;
-                ballRefreshes += FormInspection::refreshStartMs(*Form1);
+                ballRefreshes += FormInternals::refreshStartMs(*Form1);
             }
         }
         return false;
@@ -62,7 +62,7 @@ private:
 void paintPending()
 {
     QCoreApplication::processEvents();
-    QTRY_VERIFY_WITH_TIMEOUT(!FormInspection::refreshPending(*Form1), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!FormInternals::refreshPending(*Form1), 5000);
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 }
@@ -215,7 +215,7 @@ void PerformanceTest::ticksWithinARefreshPaintOnce()
     const qreal hz = Form1->window()->screen()->refreshRate();
     QVERIFY2(hz >= 24 && hz <= 500, qPrintable(QStringLiteral("refresh rate %1 Hz").arg(hz)));
     const qreal refreshMs = 1000 / hz;
-    const qint64 refreshBefore = FormInspection::refreshStartMs(*Form1);
+    const qint64 refreshBefore = FormInternals::refreshStartMs(*Form1);
     QVERIFY(refreshBefore != 0);
 
     // Twenty ticks as fast as they come, each followed by a pass of the event loop, as at a

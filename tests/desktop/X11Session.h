@@ -27,7 +27,7 @@ constexpr int kSessionStartMs = 2 * kPatientMs;
 // ZUMPEL_TEST_WM says mutter, xfwm4 or kwin), so windows get real frames, focus and
 // WM_DELETE_WINDOW; or a GNOME or KDE Wayland session without a screen (mutter-wayland,
 // kwin-wayland), whose X server is XWayland. scripts/xserver.sh starts and stops them, as it does
-// for the scripts. Input and inspection go through the ordinary X tools (xdotool, xprop, xwininfo,
+// for the scripts. Input and queries go through the ordinary X tools (xdotool, xprop, xwininfo,
 // wmctrl, ImageMagick's import). Every wait is bounded and polls for its condition. The desktop is
 // stopped by the destructor, and on abnormal exits by ChildGuard.
 class X11Session

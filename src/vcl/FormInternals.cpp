@@ -1,9 +1,9 @@
-#include "FormInspection_p.h"
+#include "FormInternals_p.h"
 
 #include "Form.h"
 #include "platform/FormWindow.h"
 
-namespace Vcl::FormInspection {
+namespace Vcl::FormInternals {
 
 namespace {
 FormWindow& windowOf(const TForm& form)
@@ -42,4 +42,4 @@ qint64 refreshStartMs(const TForm& form)
     return windowOf(form).refreshStartMs();
 }
 
-} // namespace Vcl::FormInspection
+} // namespace Vcl::FormInternals

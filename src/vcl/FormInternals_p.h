@@ -13,7 +13,7 @@ namespace Vcl {
 
 class TForm;
 
-namespace FormInspection {
+namespace FormInternals {
 
 // The window's menu bar (made if the form has none yet).
 QMenuBar* menuBar(const TForm& form);
@@ -27,5 +27,5 @@ bool refreshPending(const TForm& form);
 // When the refresh of the latest paint began, on the monotonic clock, in milliseconds.
 qint64 refreshStartMs(const TForm& form);
 
-} // namespace FormInspection
+} // namespace FormInternals
 } // namespace Vcl
