@@ -567,6 +567,16 @@ bool X11Session::click(QPoint position, int button) const
         .ok;
 }
 
+bool X11Session::passPointerOver(QPoint inside, QPoint outside) const
+{
+    QStringList args;
+    for (const QPoint point : {outside, inside, outside}) {
+        args << QStringLiteral("mousemove") << QString::number(point.x())
+             << QString::number(point.y());
+    }
+    return run(QStringLiteral("xdotool"), args).ok;
+}
+
 bool X11Session::move(quint64 window, QPoint to) const
 {
     return run(QStringLiteral("xdotool"),

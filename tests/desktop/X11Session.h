@@ -145,6 +145,9 @@ public:
     bool key(const QStringList& keys) const;
     bool typeText(const QString& text) const;
     bool click(QPoint position, int button = 1) const;
+    // Moves the pointer to `outside` a window, to `inside` it and out again, as a user's mouse
+    // passes over the window; it stays at `outside`.
+    bool passPointerOver(QPoint inside, QPoint outside) const;
     // Asks the window manager to close the window, as the title bar's close button does.
     bool closeViaWindowManager(quint64 window) const;
     // Asks the window manager to minimise the window (ICCCM WM_CHANGE_STATE), as a task bar does.

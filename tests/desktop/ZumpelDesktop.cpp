@@ -248,10 +248,36 @@ bool Program::learnLayout()
         fill = ImageProbe::regionAround(image, seed);
         return !image.isNull() && fill.isValid() && fill.left() == client.left() + 1;
     };
-    if (!QTest::qWaitFor(fieldFound, 2 * kPatientMs)) {
+    const auto ownPicture = [&] { return m_session.windowPicture(m_window); };
+    // The field as the screen should show it, in the window's own coordinates.
+    const auto drawnThere = [&](const QImage& own) {
+        return !own.isNull() && ImageProbe::regionAround(own, kInsideField).left() == 1;
+    };
+    // Mutter 43 under load at times leaves a newly mapped window's client area on the screen as
+    // it was before the program drew it: the server holds the drawing (the window's own
+    // picture), later drawing there shows, yet the rest stays black until mutter redraws the
+    // whole window, which the pointer coming in from outside makes it do (a move that began
+    // inside it did not). A user would move the mouse; so does this, once, after a patient
+    // wait and only when the window holds its field.
+    QDeadlineTimer nudgeAt(kPatientMs);
+    bool nudged = false;
+    const auto fieldShown = [&] {
+        if (fieldFound()) {
+            return true;
+        }
+        if (!nudged && nudgeAt.hasExpired() && drawnThere(ownPicture())) {
+            nudged = true;
+            qWarning("the window manager did not show the window's drawn field on the screen "
+                     "for %d s; the pointer passes over it",
+                     kPatientMs / 1000);
+            m_session.passPointerOver(seed, geometry->outer().bottomRight() + QPoint(20, 20));
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor(fieldShown, 2 * kPatientMs)) {
         // Whether the program drew its field and the window manager does not show it, or the
         // program never drew it.
-        const QImage own = m_session.windowPicture(m_window);
+        const QImage own = ownPicture();
         const QString drawn = own.isNull()
                                   ? QStringLiteral("cannot be grabbed")
                                   : QStringLiteral("%1 there, region %2")
