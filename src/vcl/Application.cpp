@@ -140,6 +140,7 @@ int RunProgram(int& argc, char** argv, const ProgramIdentity& identity,
             process.prepare({identity.applicationName, identity.summary, identity.version}))
         return *exitCode;
     QApplication qtApplication(process.qtArgc(), process.qtArgv());
+    process.qtStarted();
     if (!identity.applicationName.isEmpty())
         QCoreApplication::setApplicationName(identity.applicationName);
     if (!identity.desktopFileName.isEmpty())

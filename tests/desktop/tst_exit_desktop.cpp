@@ -2,8 +2,9 @@
 // title bar's close box (WM_DELETE_WINDOW) and Alt+F4, each with the ball running or not; the
 // end of the session (SIGTERM, SIGHUP, SIGINT), whatever window is open. Each ends the process
 // with exit code 0. And its command line: --help and --version answer and exit, Qt's options
-// besides -platform and -display change nothing; with no display to be had it says so in one
-// line and ends with exit code 1. Every data row starts the program afresh.
+// besides -platform and -display change nothing; with no display to be had, or no Qt platform
+// plugin it can load, it says so in one line and ends with exit code 1. Every data row starts
+// the program afresh.
 
 #include "DesktopTest.h"
 
@@ -54,8 +55,8 @@ private slots:
     void endOfSessionEndsWithExitCodeZero();
     void helpAndVersionAnswerWithoutWindow_data();
     void helpAndVersionAnswerWithoutWindow();
-    void noDisplaySaysSoAndEndsWithCodeOne_data();
-    void noDisplaySaysSoAndEndsWithCodeOne();
+    void noWindowSystemSaysSoAndEndsWithCodeOne_data();
+    void noWindowSystemSaysSoAndEndsWithCodeOne();
     void qtOptionsChangeNothing();
 };
 
@@ -161,46 +162,78 @@ void ExitDesktopTest::helpAndVersionAnswerWithoutWindow()
     QVERIFY2(zumpel.readAllStandardError().isEmpty(), "it complained on stderr");
 }
 
-void ExitDesktopTest::noDisplaySaysSoAndEndsWithCodeOne_data()
+void ExitDesktopTest::noWindowSystemSaysSoAndEndsWithCodeOne_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; empty: unset
-    QTest::addColumn<QString>("display");  // DISPLAY; empty: unset
-    QTest::addColumn<QString>("named");    // what the line names as the display tried
+    QTest::addColumn<QStringList>("environment"); // NAME=value; DISPLAY, QT_QPA_PLATFORM and
+                                                  // the like are unset unless named here
+    QTest::addColumn<QString>("named");  // what the line names as the display or plugin tried
+    QTest::addColumn<QString>("reason"); // what the line says is lacking
     const QString noServer = displayWithoutServer();
+    const QString session = QStringLiteral("desktop session");
+    const QString plugin = QStringLiteral("Qt platform plugin");
+    // A folder with a platform plugin that Qt finds but cannot load (zumpelunloadable), and a
+    // file named like one that is none (zumpelbroken).
+    const QString testPlatforms =
+        QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH=") + QStringLiteral(ZUMPEL_TEST_PLATFORMS);
     QTest::newRow("neither DISPLAY nor WAYLAND_DISPLAY")
-        << QStringList{} << QString() << QString() << QStringLiteral("DISPLAY");
+        << QStringList{} << QStringList{} << QStringLiteral("DISPLAY is not set") << session;
+    QTest::newRow("DISPLAY set but empty")
+        << QStringList{} << QStringList{QStringLiteral("DISPLAY=")}
+        << QStringLiteral("DISPLAY is set but empty") << session;
     QTest::newRow("-display where no server runs")
-        << QStringList{QStringLiteral("-display"), noServer} << QString() << QString() << noServer;
+        << QStringList{QStringLiteral("-display"), noServer} << QStringList{} << noServer
+        << session;
     QTest::newRow("DISPLAY where no server runs")
-        << QStringList{} << QString() << noServer << noServer;
+        << QStringList{} << QStringList{QStringLiteral("DISPLAY=") + noServer} << noServer
+        << session;
     QTest::newRow("-platform xcb, no DISPLAY")
-        << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")} << QString() << QString()
-        << QStringLiteral("DISPLAY");
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")} << QStringList{}
+        << QStringLiteral("DISPLAY") << session;
     QTest::newRow("QT_QPA_PLATFORM=wayland, no WAYLAND_DISPLAY")
-        << QStringList{} << QStringLiteral("wayland") << QString()
-        << QStringLiteral("WAYLAND_DISPLAY");
+        << QStringList{} << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland")}
+        << QStringLiteral("WAYLAND_DISPLAY") << session;
+    QTest::newRow("QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY set but empty")
+        << QStringList{}
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland"),
+                       QStringLiteral("WAYLAND_DISPLAY=")}
+        << QStringLiteral("WAYLAND_DISPLAY is set but empty") << session;
+    QTest::newRow("-platform of a plugin Qt does not have")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("foo")} << QStringList{}
+        << QStringLiteral("\"foo\" can be loaded (-platform foo)") << plugin;
+    QTest::newRow("QT_QPA_PLATFORM of a plugin Qt does not have")
+        << QStringList{} << QStringList{QStringLiteral("QT_QPA_PLATFORM=foo:size=100x100")}
+        << QStringLiteral("\"foo\" can be loaded (QT_QPA_PLATFORM=foo:size=100x100)") << plugin;
+    QTest::newRow("QT_QPA_PLATFORM of two plugins Qt does not have")
+        << QStringList{} << QStringList{QStringLiteral("QT_QPA_PLATFORM=foo;bar")}
+        << QStringLiteral("\"foo\", \"bar\" can be loaded") << plugin;
+    QTest::newRow("-platform of a file named like a plugin that is none")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("zumpelbroken")}
+        << QStringList{testPlatforms} << QStringLiteral("\"zumpelbroken\"") << plugin;
+    QTest::newRow("QT_QPA_PLATFORM of a plugin that does not load")
+        << QStringList{}
+        << QStringList{testPlatforms, QStringLiteral("QT_QPA_PLATFORM=zumpelunloadable")}
+        << QStringLiteral("\"zumpelunloadable\"") << plugin;
 }
 
 // Started outside a desktop session (from a console, over ssh without X forwarding, by a
-// service): one line on stderr that names the display it tried, and exit code 1, no abort.
-void ExitDesktopTest::noDisplaySaysSoAndEndsWithCodeOne()
+// service), or with a Qt platform plugin that is not there or does not load: one line on
+// stderr that names the display or plugin it tried, and exit code 1, no abort.
+void ExitDesktopTest::noWindowSystemSaysSoAndEndsWithCodeOne()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, platform);
-    QFETCH(QString, display);
+    QFETCH(QStringList, environment);
     QFETCH(QString, named);
+    QFETCH(QString, reason);
     QProcess zumpel;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name :
-         {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
+         {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+          "QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH", "QT_DEBUG_PLUGINS"}) {
         env.remove(QString::fromLatin1(name));
     }
-    if (!platform.isEmpty()) {
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    }
-    if (!display.isEmpty()) {
-        env.insert(QStringLiteral("DISPLAY"), display);
+    for (const QString& setting : environment) {
+        env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
     }
     // A runtime folder with no Wayland compositor's socket in it.
     const QTemporaryDir runtime;
@@ -220,8 +253,9 @@ void ExitDesktopTest::noDisplaySaysSoAndEndsWithCodeOne()
     QCOMPARE(zumpel.exitCode(), 1);
     QVERIFY2(err.endsWith(u'\n') && err.count(u'\n') == 1,
              qPrintable("not one line: \"" + err + u'"'));
+    QVERIFY2(err.startsWith(QStringLiteral("zumpel: ")), qPrintable(err));
     QVERIFY2(err.contains(named), qPrintable(err));
-    QVERIFY2(err.contains(QStringLiteral("desktop session")), qPrintable(err));
+    QVERIFY2(err.contains(reason), qPrintable(err));
     QVERIFY(zumpel.readAllStandardOutput().isEmpty());
 }
 

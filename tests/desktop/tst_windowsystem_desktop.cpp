@@ -136,7 +136,9 @@ void WindowSystemDesktopTest::windowsGoWhereTheyKeepTheirPlaces()
 
     if (shown == Shown::Nowhere) {
         QVERIFY2(zumpel->waitForFinished(10000), "the program neither started nor ended");
-        QVERIFY(zumpel->exitStatus() != QProcess::NormalExit || zumpel->exitCode() != 0);
+        // With one line on stderr (tst_exit_desktop reads it), not Qt's abort.
+        QCOMPARE(zumpel->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(zumpel->exitCode(), 1);
         return;
     }
 

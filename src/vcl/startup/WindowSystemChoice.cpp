@@ -25,9 +25,6 @@ void preferX11WhereAvailable(bool platformNamedOnCommandLine)
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb;wayland"));
 }
 
-namespace {
-
-// The platforms Qt tries, in its order, without their options ("offscreen:size=..").
 QStringList platformsToTry(const QString& platformArgument)
 {
     QString named = platformArgument;
@@ -46,6 +43,8 @@ QStringList platformsToTry(const QString& platformArgument)
         platforms << platform.section(u':', 0, 0);
     return platforms;
 }
+
+namespace {
 
 bool x11Answers(const QString& display)
 {
@@ -94,7 +93,9 @@ QString unreachableDesktop(const QString& platformArgument, const QString& displ
             const QString display =
                 displayArgument.isEmpty() ? qEnvironmentVariable("DISPLAY") : displayArgument;
             if (display.isEmpty()) {
-                tried << QStringLiteral("no X display (DISPLAY is not set)");
+                tried << (qEnvironmentVariableIsSet("DISPLAY")
+                              ? QStringLiteral("no X display (DISPLAY is set but empty)")
+                              : QStringLiteral("no X display (DISPLAY is not set)"));
                 continue;
             }
             if (x11Answers(display))
@@ -105,11 +106,13 @@ QString unreachableDesktop(const QString& platformArgument, const QString& displ
             const QString display = set.isEmpty() ? QStringLiteral("wayland-0") : set;
             if (waylandAnswers(display))
                 return {};
-            tried << (set.isEmpty()
-                          ? QStringLiteral("no Wayland compositor on %1 "
-                                           "(WAYLAND_DISPLAY is not set)")
-                                .arg(display)
-                          : QStringLiteral("no Wayland compositor answers on %1").arg(display));
+            if (!set.isEmpty())
+                tried << QStringLiteral("no Wayland compositor answers on %1").arg(display);
+            else
+                tried << QStringLiteral("no Wayland compositor on %1 (WAYLAND_DISPLAY is %2)")
+                             .arg(display, qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+                                               ? QStringLiteral("set but empty")
+                                               : QStringLiteral("not set"));
         } else {
             // Not a desktop session's window system: Qt's to judge.
             return {};

@@ -10,11 +10,16 @@
 // is asked, the program looks whether any of them answers, and if none does it says so itself.
 
 #include <QString>
+#include <QStringList>
 
 namespace Vcl {
 
 // To be called before the QApplication is made; sets QT_QPA_PLATFORM when it chooses.
 void preferX11WhereAvailable(bool platformNamedOnCommandLine);
+
+// The platforms Qt is to try, in its order (-platform, else QT_QPA_PLATFORM, else its own
+// choice), without their options ("offscreen:size=..").
+QStringList platformsToTry(const QString& platformArgument);
 
 // Why no desktop session can be reached on the window systems Qt is to try, in the order it
 // tries them (-platform, else QT_QPA_PLATFORM, else its own choice), with -display naming the
