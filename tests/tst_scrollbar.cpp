@@ -1,10 +1,11 @@
 // The scroll bar control on a shown window: its position stays within Min..Max
 // and OnChange fires once for every real change, whether the change comes from
-// the keys, the mouse or code.
+// the keys, the mouse or code; while it has the focus its thumb shows it.
 
 // Index of this file:
 //   [SECTION] Fixture: a scroll bar on a shown window
 //   [SECTION] Keys
+//   [SECTION] Focus: the thumb shows it
 //   [SECTION] Changes from code: clamping, OnChange, Min above Max
 //   [SECTION] Mouse: arrows, trough, thumb, wheel
 
@@ -16,10 +17,14 @@
 #include "vcl/Form.h"
 #include "vcl/ScrollBar.h"
 
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QtTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 using Vcl::TScrollBar;
 
@@ -97,6 +102,8 @@ private slots:
     void keysMoveThePosition_data();
     void keysMoveThePosition();
     void enterLeavesIt();
+    void focusShowsOnTheThumb_data();
+    void focusShowsOnTheThumb();
     void codeChangesClampAndFireOnRealChange_data();
     void codeChangesClampAndFireOnRealChange();
     void minAboveMaxIsRefused_data();
@@ -181,6 +188,120 @@ void ScrollBarTest::enterLeavesIt()
     QCOMPARE(f.bar->Position(), 50);
     QVERIFY(f.positions.isEmpty());
     QVERIFY(f.bar->Focused());
+}
+
+// [SECTION] Focus: the thumb shows it
+void ScrollBarTest::focusShowsOnTheThumb_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QColor>("highlight"); // the window's; invalid: the style's own
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("byTab"); // the focus comes and goes with Tab, else from code
+
+    // Fusion is the style the program gets on every desktop the tests run; Windows is Qt's
+    // other built-in one.
+    QTest::newRow("Fusion, Tab") << QStringLiteral("Fusion") << QColor() << false << true;
+    QTest::newRow("Fusion, vertical, from code")
+        << QStringLiteral("Fusion") << QColor() << true << false;
+    QTest::newRow("Fusion, the window's own highlight")
+        << QStringLiteral("Fusion") << QColor(0x2e, 0x9e, 0x3c) << false << true;
+    QTest::newRow("Windows, Tab") << QStringLiteral("Windows") << QColor() << false << true;
+}
+
+void ScrollBarTest::focusShowsOnTheThumb()
+{
+    QFETCH(QString, style);
+    QFETCH(QColor, highlight);
+    QFETCH(bool, vertical);
+    QFETCH(bool, byTab);
+
+    const QString appStyle = QApplication::style()->name();
+    const auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(appStyle); });
+    QApplication::setStyle(style);
+    QCOMPARE(QApplication::style()->name().toLower(), style.toLower());
+
+    ScrollBarOnForm f({0, 100, 30, 3, 10}, vertical ? Vcl::sbVertical : Vcl::sbHorizontal);
+    if (highlight.isValid()) {
+        QPalette palette = f.form.widget()->palette();
+        palette.setColor(QPalette::Highlight, highlight);
+        f.form.widget()->setPalette(palette);
+    }
+    // Another control to take the focus; Tab goes from it to the bar and back.
+    auto* other = new TScrollBar(&f.form);
+    other->setParent(&f.form);
+    other->SetBounds(vertical ? 40 : 10, vertical ? 10 : 60, 100, 17);
+    QVERIFY(QTest::qWaitForWindowActive(f.form.widget()));
+    other->SetFocus();
+    QTRY_VERIFY(other->Focused());
+    const auto moveFocus = [&](TScrollBar* to) {
+        if (byTab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else
+            to->SetFocus();
+    };
+
+    QScrollBar* widget = f.widget();
+    const QRect geometry = widget->geometry();
+    const QRect thumb = f.partRect(QStyle::SC_ScrollBarSlider);
+    QVERIFY(!thumb.isEmpty());
+    const QImage unfocused = widget->grab().toImage();
+
+    moveFocus(f.bar);
+    QTRY_VERIFY(f.bar->Focused());
+    const QImage focused = widget->grab().toImage();
+    // The bar keeps its place, its parts and its numbers.
+    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(f.partRect(QStyle::SC_ScrollBarSlider), thumb);
+    QCOMPARE(f.bar->Position(), 30);
+    QCOMPARE(widget->value(), 30);
+    QCOMPARE(widget->minimum(), 0);
+    QCOMPARE(widget->maximum(), 100);
+    QVERIFY(f.positions.isEmpty());
+
+    // The picture changes on the thumb, and only there: the thumb is painted over, not framed.
+    QCOMPARE(focused.size(), unfocused.size());
+    QRect changed;
+    int changedInThumb = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+                changed |= QRect(x, y, 1, 1);
+                changedInThumb += thumb.contains(x, y);
+            }
+        }
+    }
+    QVERIFY2(!changed.isEmpty(), "the focused bar looks as it does without the focus");
+    QVERIFY2(thumb.adjusted(-1, -1, 1, 1).contains(changed),
+             qPrintable(QStringLiteral("changed %1,%2 %3x%4; thumb %5,%6 %7x%8")
+                            .arg(changed.x())
+                            .arg(changed.y())
+                            .arg(changed.width())
+                            .arg(changed.height())
+                            .arg(thumb.x())
+                            .arg(thumb.y())
+                            .arg(thumb.width())
+                            .arg(thumb.height())));
+    const int thumbArea = thumb.width() * thumb.height();
+    QVERIFY2(changedInThumb * 2 > thumbArea,
+             qPrintable(QStringLiteral("%1 of the thumb's %2 pixels changed")
+                            .arg(changedInThumb)
+                            .arg(thumbArea)));
+    // In the highlight colour: its hue, and clearly coloured where the thumb was grey.
+    const QColor expected = widget->palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor before = unfocused.pixelColor(thumb.center());
+    const QColor after = focused.pixelColor(thumb.center());
+    const int hueApart = std::abs(after.hsvHue() - expected.hsvHue());
+    QVERIFY2(before.hsvSaturation() < expected.hsvSaturation() / 4 &&
+                 after.hsvSaturation() > expected.hsvSaturation() / 2 &&
+                 std::min(hueApart, 360 - hueApart) <= 15,
+             qPrintable(QStringLiteral("thumb %1 without the focus, %2 with it; highlight %3")
+                            .arg(before.name(), after.name(), expected.name())));
+
+    // Gone once the focus is elsewhere.
+    moveFocus(other);
+    QTRY_VERIFY(other->Focused());
+    QVERIFY(!f.bar->Focused());
+    QCOMPARE(widget->grab().toImage(), unfocused);
 }
 
 // [SECTION] Changes from code: clamping, OnChange, Min above Max

@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "description/ClassRegistry.h"
 #include "platform/EventDispatch.h"
+#include "platform/ScrollBarStyle.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -26,7 +27,13 @@ int clampedAdd(int position, qint64 delta)
 class ScrollBarWidget : public QScrollBar
 {
 public:
-    explicit ScrollBarWidget(TScrollBar* owner) : QScrollBar(Qt::Horizontal), m_owner(owner) {}
+    explicit ScrollBarWidget(TScrollBar* owner) : QScrollBar(Qt::Horizontal), m_owner(owner)
+    {
+        // Its thumb shows where the keys go while it has the focus.
+        auto* style = new ScrollBarStyle;
+        style->setParent(this);
+        setStyle(style);
+    }
 
 protected:
     // The keys move the position as a Windows scroll bar does, whatever the

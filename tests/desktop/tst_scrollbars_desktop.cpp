@@ -1,15 +1,41 @@
-// The main window's own scroll bars on a private X desktop: they appear once the client area is
+// Scroll bars on a private X desktop. The main window's own: they appear once the client area is
 // narrower than the labels reach or lower than the scroll bars reach, and every appearance comes
-// with a new client size that puts the ball back in the field's corner. Every data row starts
-// the installed program afresh.
+// with a new client size that puts the ball back in the field's corner. The window's three
+// scroll bar controls: the one Tab reaches shows it has the focus. Every data row starts the
+// installed program afresh.
 
 #include "DesktopTest.h"
+#include "ImageProbe.h"
 
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace Zumpel;
 
 using Scene = Program::Scene;
+
+namespace {
+
+// A colour clearly coloured (no grey of a frame or a groove) and of `hue`, give or take.
+bool ofHue(QColor color, int hue)
+{
+    const int apart = std::abs(color.hsvHue() - hue);
+    return color.hsvSaturation() >= 60 && color.hsvHue() >= 0 && std::min(apart, 360 - apart) <= 20;
+}
+
+int pixelsOfHue(const QImage& image, const QRect& area, int hue)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += ofHue(ImageProbe::colorAt(image, QPoint(x, y)), hue);
+    }
+    return count;
+}
+
+} // namespace
 
 class ScrollBarsDesktopTest : public DesktopTest
 {
@@ -21,6 +47,8 @@ public:
 private slots:
     void windowScrollBarsAppearBelowTheExtents_data();
     void windowScrollBarsAppearBelowTheExtents();
+    void tabShowsTheFocusedBar_data();
+    void tabShowsTheFocusedBar();
 };
 
 void ScrollBarsDesktopTest::windowScrollBarsAppearBelowTheExtents_data()
@@ -63,6 +91,78 @@ void ScrollBarsDesktopTest::windowScrollBarsAppearBelowTheExtents()
                                      .arg(m_zumpel->horizontalScrollBarShown(scene))
                                      .arg(m_zumpel->verticalScrollBarShown(scene))
                                      .arg(scene.describe())));
+}
+
+void ScrollBarsDesktopTest::tabShowsTheFocusedBar_data()
+{
+    QTest::addColumn<QRect>("bar"); // in the designed window's content
+    QTest::addColumn<int>("tabs");  // from «пуск», which has the focus at start
+    QTest::newRow("step across") << kStepXBar << 2;
+    QTest::newRow("step down") << kStepYBar << 3;
+    QTest::newRow("period") << kPeriodBar << 4;
+}
+
+void ScrollBarsDesktopTest::tabShowsTheFocusedBar()
+{
+    QFETCH(QRect, bar);
+    QFETCH(int, tabs);
+    const auto onScreen = [&](const QRect& control, Qt::Edges anchors) {
+        return QRect(m_zumpel->onScreen(control.topLeft(), anchors), control.size());
+    };
+    const QRect barArea = onScreen(bar, kBarAnchors);
+    QList<QRect> otherBars;
+    for (const QRect& each : {kStepXBar, kStepYBar, kPeriodBar}) {
+        if (each != bar)
+            otherBars.append(onScreen(each, kBarAnchors));
+    }
+    // The desktop's highlight colour as the focused «пуск» shows it, its hue at least.
+    const QImage first = m_zumpel->firstLook().image;
+    const QRect start = onScreen(kStartButton, kButtonAnchors);
+    QColor highlight;
+    for (int y = start.top(); y <= start.bottom(); ++y) {
+        for (int x = start.left(); x <= start.right(); ++x) {
+            const QColor color = ImageProbe::colorAt(first, QPoint(x, y));
+            if (!highlight.isValid() || color.hsvSaturation() > highlight.hsvSaturation())
+                highlight = color;
+        }
+    }
+    QVERIFY2(highlight.hsvSaturation() >= 60,
+             qPrintable("«пуск» shows no highlight colour; most coloured " + highlight.name()));
+    QCOMPARE(pixelsOfHue(first, barArea, highlight.hsvHue()), 0);
+
+    // Real key presses, as a user's.
+    QStringList keys;
+    for (int i = 0; i < tabs; ++i)
+        keys.append(QStringLiteral("Tab"));
+    QVERIFY(m_zumpel->keys(keys));
+    // A thumb's worth in the highlight's hue: more than a line or a frame would give.
+    const int marked = bar.height() * 8;
+    QImage image;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            image = m_session.screenshot(m_zumpel->firstLook().geometry.outer());
+            return !image.isNull() && pixelsOfHue(image, barArea, highlight.hsvHue()) >= marked;
+        },
+        10000);
+    QVERIFY2(shown, qPrintable(QStringLiteral("%1 pixels of the highlight's hue (%2) on the bar, "
+                                              "%3 wanted")
+                                   .arg(pixelsOfHue(image, barArea, highlight.hsvHue()))
+                                   .arg(highlight.name())
+                                   .arg(marked)));
+    for (const QRect& other : std::as_const(otherBars))
+        QCOMPARE(image.copy(other), first.copy(other));
+
+    // One more Tab: the focus goes on, and the bar looks as it did before.
+    QVERIFY(m_zumpel->keys({QStringLiteral("Tab")}));
+    const bool gone = QTest::qWaitFor(
+        [&] {
+            image = m_session.screenshot(m_zumpel->firstLook().geometry.outer());
+            return !image.isNull() && image.copy(barArea) == first.copy(barArea);
+        },
+        10000);
+    QVERIFY2(gone, qPrintable(QStringLiteral("%1 pixels of the highlight's hue on the bar after "
+                                             "the focus left")
+                                  .arg(pixelsOfHue(image, barArea, highlight.hsvHue()))));
 }
 
 QTEST_GUILESS_MAIN(ScrollBarsDesktopTest)
