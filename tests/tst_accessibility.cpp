@@ -4,6 +4,7 @@
 // the accessibility bus (tests/desktop/tst_accessibility_desktop.cpp); here it is read from Qt
 // directly, without a bus.
 
+#include "support/EventRecorder.h"
 #include "support/ProgramFixture.h"
 
 #include "Unit1.h"
@@ -11,8 +12,12 @@
 #include "Unit3.h"
 
 #include "vcl/Application.h"
+#include "vcl/FormInternals_p.h"
+#include "vcl/Menus.h"
+#include "vcl/platform/MenuBar.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QTest>
 
 using namespace Vcl;
@@ -61,6 +66,8 @@ private slots:
     void describesEachControl();
     void namesWithTheCaptionOfTheMoment_data();
     void namesWithTheCaptionOfTheMoment();
+    void menuBarReadsItsItems_data();
+    void menuBarReadsItsItems();
 };
 
 void AccessibilityTest::describesEachControl_data()
@@ -143,6 +150,61 @@ void AccessibilityTest::namesWithTheCaptionOfTheMoment()
     QCOMPARE_NE(before, name);
     QCOMPARE(QAccessible::queryAccessibleInterface(control->widget()), described);
     QCOMPARE(described->text(QAccessible::Name), name);
+}
+
+void AccessibilityTest::menuBarReadsItsItems_data()
+{
+    QTest::addColumn<bool>("narrow"); // too narrow for «Правила» beside the other two
+    QTest::addColumn<QList<int>>("rows");
+    QTest::newRow("one row") << false << QList<int>{0, 0, 0};
+    QTest::newRow("wrapped") << true << QList<int>{0, 0, 1};
+}
+
+// The menu bar is read as a menu bar of menu items named by their captions, each where the
+// window shows it, on whichever row; pressing one runs its command.
+void AccessibilityTest::menuBarReadsItsItems()
+{
+    QFETCH(bool, narrow);
+    QFETCH(QList<int>, rows);
+
+    QVERIFY(ProgramFixture::showMainForm());
+    QWidget* window = Form1->window();
+    auto* bar = FormInternals::menuBar(*Form1);
+    const QList<TMenuItem*> items{Form1->N1, Form1->N2, Form1->N3};
+    if (narrow) {
+        const int width = bar->actionGeometry(Form1->N3->action()).right();
+        window->resize(width, window->height());
+        QTRY_COMPARE(window->width(), width);
+    }
+
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(bar);
+    QVERIFY(described);
+    QCOMPARE(described->role(), QAccessible::MenuBar);
+    QCOMPARE(described->childCount(), items.size());
+    const QRect onScreen(bar->mapToGlobal(QPoint()), bar->size());
+    const int firstRowTop = described->child(0)->rect().top();
+    for (int i = 0; i < items.size(); ++i) {
+        QAccessibleInterface* item = described->child(i);
+        QVERIFY(item);
+        QCOMPARE(item->role(), QAccessible::MenuItem);
+        QCOMPARE(item->text(QAccessible::Name), items.at(i)->Caption());
+        QCOMPARE(item->parent(), described);
+        QCOMPARE(described->indexOfChild(item), i);
+        QVERIFY2(!item->state().invisible, qPrintable(items.at(i)->Caption()));
+        const QRect rect = item->rect();
+        QVERIFY2(onScreen.contains(rect), qPrintable(items.at(i)->Caption()));
+        QCOMPARE(rect.top() > firstRowTop, rows.at(i) > 0);
+        QCOMPARE(described->childAt(rect.center().x(), rect.center().y()), item);
+    }
+
+    EventRecorder chosen;
+    for (TMenuItem* item : items)
+        item->setOnClick(chosen.event());
+    QAccessibleActionInterface* actions = described->child(2)->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(chosen.senders, QList<TObject*>{Form1->N3});
 }
 
 QTEST_MAIN(AccessibilityTest)

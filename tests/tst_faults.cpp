@@ -23,10 +23,11 @@
 #include "vcl/Application.h"
 #include "vcl/Exceptions.h"
 #include "vcl/FormInternals_p.h"
+#include "vcl/platform/MenuBar.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QStyle>
@@ -60,7 +61,7 @@ void click(TControl* control)
 
 void chooseFromMenuBar(TMenuItem* item)
 {
-    QMenuBar* bar = FormInternals::menuBar(*Form1);
+    MenuBar* bar = FormInternals::menuBar(*Form1);
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
                       bar->actionGeometry(item->action()).center());
 }

@@ -20,10 +20,11 @@
 #include "Unit3.h"
 #include "vcl/Application.h"
 #include "vcl/FormInternals_p.h"
+#include "vcl/platform/MenuBar.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFontInfo>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -203,6 +204,8 @@ private slots:
     void menuOpensWindowModally();
     void menuBarShowsTheSelectedItem_data();
     void menuBarShowsTheSelectedItem();
+    void menuBarWrapsWhereItemsDoNotFit_data();
+    void menuBarWrapsWhereItemsDoNotFit();
     void modalWindowBlocksMainWindowWhileBallMoves_data();
     void modalWindowBlocksMainWindowWhileBallMoves();
 };
@@ -690,7 +693,7 @@ void MainWindowTest::quitting()
         if (how == QLatin1String("N1")) {
             Form1->N1->Click();
         } else if (how == QLatin1String("menu bar")) {
-            QMenuBar* bar = FormInternals::menuBar(*Form1);
+            MenuBar* bar = FormInternals::menuBar(*Form1);
             QAction* exit = bar->actions().value(0);
             if (exit && exit->text() == QStringLiteral("Выход"))
                 QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
@@ -730,7 +733,7 @@ void MainWindowTest::menuOpensWindowModally()
     TForm* opened = window == QLatin1String("AboutBox") ? static_cast<TForm*>(AboutBox) : Form3;
 
     QVERIFY(ProgramFixture::showMainForm());
-    QMenuBar* bar = FormInternals::menuBar(*Form1);
+    MenuBar* bar = FormInternals::menuBar(*Form1);
     QAction* action = bar->actions().value(item);
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
@@ -755,7 +758,7 @@ void MainWindowTest::menuOpensWindowModally()
 }
 
 // How many pixels of each item on the menu bar are drawn in the highlight colour.
-QList<int> highlightedPixels(QMenuBar* bar)
+QList<int> highlightedPixels(MenuBar* bar)
 {
     const QImage image = bar->grab().toImage();
     const QRgb highlight = bar->palette().color(QPalette::Active, QPalette::Highlight).rgb();
@@ -801,7 +804,7 @@ void MainWindowTest::menuBarShowsTheSelectedItem()
 
     QVERIFY(ProgramFixture::showMainForm());
     QWindow* window = Form1->window()->windowHandle();
-    QMenuBar* bar = FormInternals::menuBar(*Form1);
+    MenuBar* bar = FormInternals::menuBar(*Form1);
     QCOMPARE(bar->actions().size(), 3);
     // Away from the menu bar first.
     QTest::mouseMove(window, QPoint(200, 200));
@@ -851,6 +854,112 @@ void MainWindowTest::menuBarShowsTheSelectedItem()
     QTest::keyClick(QApplication::focusWindow(), Qt::Key_Return);
     QCOMPARE(chosen.senders, QList<TObject*>{expected});
     QCOMPARE(highlightedPixels(bar), (QList<int>{0, 0, 0}));
+}
+
+enum class BarWidth
+{
+    OneRow,        // room for every item side by side
+    LastItemOut,   // a pixel short of the room for the last item on the first row
+    OneItemPerRow, // room for the widest item, not for two
+};
+
+void MainWindowTest::menuBarWrapsWhereItemsDoNotFit_data()
+{
+    QTest::addColumn<BarWidth>("width");
+    QTest::addColumn<QList<int>>("rows"); // the row of each item, top to bottom from 0
+    QTest::newRow("wide: one row") << BarWidth::OneRow << QList<int>{0, 0, 0};
+    QTest::newRow("last item does not fit: two rows")
+        << BarWidth::LastItemOut << QList<int>{0, 0, 1};
+    QTest::newRow("very narrow: a row each") << BarWidth::OneItemPerRow << QList<int>{0, 1, 2};
+}
+
+// Where the items do not fit side by side the bar wraps to more rows, every item on it and
+// chosen by a click, reached by the keyboard and drawn highlighted there; the client area
+// gives the bar the room; widened again, bar and client area are as before.
+void MainWindowTest::menuBarWrapsWhereItemsDoNotFit()
+{
+    QFETCH(BarWidth, width);
+    QFETCH(QList<int>, rows);
+
+    QVERIFY(ProgramFixture::showMainForm());
+    QWidget* window = Form1->window();
+    auto* bar = FormInternals::menuBar(*Form1);
+    const QList<TMenuItem*> items{Form1->N1, Form1->N2, Form1->N3};
+    QCOMPARE(bar->actions().size(), items.size());
+    EventRecorder chosen;
+    for (TMenuItem* item : items)
+        item->setOnClick(chosen.event());
+
+    // The items side by side, as the window shows them at first.
+    const QSize wide = window->size();
+    const int oneRowHeight = FormInternals::menuBarHeight(*Form1);
+    const QRect first = bar->actionGeometry(Form1->N1->action());
+    const QRect last = bar->actionGeometry(Form1->N3->action());
+    QCOMPARE(last.top(), first.top());
+    QVERIFY2(last.right() < window->width(), "the window starts too narrow for its menu bar");
+    const int rowHeight = first.height();
+    const int wideClientHeight = Form1->ClientHeight();
+
+    int widest = 0;
+    for (TMenuItem* item : items)
+        widest = qMax(widest, bar->actionGeometry(item->action()).width());
+    int narrow = wide.width();
+    if (width == BarWidth::LastItemOut)
+        narrow = last.right();
+    else if (width == BarWidth::OneItemPerRow)
+        narrow = first.left() + widest + first.left();
+    window->resize(narrow, wide.height());
+    QTRY_COMPARE(window->width(), narrow);
+
+    const int rowCount = rows.last() + 1;
+    QCOMPARE(FormInternals::menuBarHeight(*Form1), oneRowHeight + (rowCount - 1) * rowHeight);
+    QCOMPARE(bar->geometry(), QRect(0, 0, narrow, FormInternals::menuBarHeight(*Form1)));
+    // The client area is what the bar leaves (scroll bars aside).
+    const int scrollBarHeight =
+        Form1->HorzScrollBarVisible() ? FormInternals::horizontalBar(*Form1)->height() : 0;
+    QCOMPARE(Form1->ClientHeight(), window->height() - bar->height() - scrollBarHeight);
+    QCOMPARE(Form1->Panel1->widget()->mapTo(window, QPoint()).y(),
+             bar->height() + Form1->Panel1->Top());
+    for (int i = 0; i < items.size(); ++i) {
+        const QRect item = bar->actionGeometry(items.at(i)->action());
+        const QString where = QStringLiteral("item %1 at %2,%3 %4x%5 on a bar of %6x%7")
+                                  .arg(i)
+                                  .arg(item.x())
+                                  .arg(item.y())
+                                  .arg(item.width())
+                                  .arg(item.height())
+                                  .arg(bar->width())
+                                  .arg(bar->height());
+        QVERIFY2(!item.isEmpty() && bar->rect().contains(item), qPrintable(where));
+        QVERIFY2(item.top() == first.top() + rows.at(i) * rowHeight, qPrintable(where));
+        chosen.clear();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, item.center());
+        QCOMPARE(chosen.senders, QList<TObject*>{items.at(i)});
+    }
+
+    // The keyboard reaches the last item wherever it stands, and it is drawn highlighted.
+    QTest::mouseMove(window->windowHandle(), QPoint(window->width() / 2, window->height() - 5));
+    QTest::keyClick(window->windowHandle(), Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWindow(), Qt::Key_Left);
+    QApplication::processEvents();
+    const QList<int> counts = highlightedPixels(bar);
+    QCOMPARE(counts.size(), 3);
+    QVERIFY2(counts.at(0) == 0 && counts.at(1) == 0 &&
+                 counts.at(2) > last.width() * last.height() / 3,
+             qPrintable(QStringLiteral("highlighted pixels %1 %2 %3")
+                            .arg(counts.at(0))
+                            .arg(counts.at(1))
+                            .arg(counts.at(2))));
+    chosen.clear();
+    QTest::keyClick(QApplication::focusWindow(), Qt::Key_Return);
+    QCOMPARE(chosen.senders, QList<TObject*>{Form1->N3});
+
+    // Wide again: one row, and the client area has its height back.
+    window->resize(wide);
+    QTRY_COMPARE(window->size(), wide);
+    QCOMPARE(FormInternals::menuBarHeight(*Form1), oneRowHeight);
+    QCOMPARE(bar->actionGeometry(Form1->N3->action()), last);
+    QCOMPARE(Form1->ClientHeight(), wideClientHeight);
 }
 
 void MainWindowTest::modalWindowBlocksMainWindowWhileBallMoves_data()

@@ -16,12 +16,12 @@
 #include "platform/Accessibility.h"
 #include "platform/EventDispatch.h"
 #include "platform/FormWindow.h"
+#include "platform/MenuBar.h"
 #include "platform/WindowFrame.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QMetaClassInfo>
 #include <QPainter>
 #include <QScrollBar>
@@ -247,7 +247,7 @@ void TForm::setMenu(TMainMenu* menu)
     if (m_menu)
         disconnect(m_menu, nullptr, this, nullptr);
     m_menu = menu;
-    QMenuBar* bar = formWindow()->menuBar();
+    MenuBar* bar = formWindow()->menuBar();
     bar->setVisible(m_menu != nullptr);
     if (m_menu) {
         m_menu->Populate(bar);

@@ -12,7 +12,7 @@ FormWindow& windowOf(const TForm& form)
 }
 } // namespace
 
-QMenuBar* menuBar(const TForm& form)
+MenuBar* menuBar(const TForm& form)
 {
     return windowOf(form).menuBar();
 }

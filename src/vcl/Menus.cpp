@@ -3,10 +3,10 @@
 #include "Exceptions.h"
 #include "description/ClassRegistry.h"
 #include "platform/EventDispatch.h"
+#include "platform/MenuBar.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 
 REGISTER_COMPONENT_CLASS(TMainMenu)
 REGISTER_COMPONENT_CLASS(TMenuItem)
@@ -75,7 +75,7 @@ void TMainMenu::Add(TMenuItem* item)
     emit itemsChanged();
 }
 
-void TMainMenu::Populate(QMenuBar* bar) const
+void TMainMenu::Populate(MenuBar* bar) const
 {
     bar->clear();
     for (TMenuItem* item : m_items)

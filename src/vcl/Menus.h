@@ -8,9 +8,10 @@
 
 class QAction;
 class QMenu;
-class QMenuBar;
 
 namespace Vcl {
+
+class MenuBar;
 
 class TMenuItem : public TComponent
 {
@@ -64,7 +65,7 @@ public:
     void Add(TMenuItem* item);
 
     // Puts the items on a window's menu bar, left to right.
-    void Populate(QMenuBar* bar) const;
+    void Populate(MenuBar* bar) const;
 
 signals:
     void itemsChanged();

@@ -4,6 +4,7 @@
 // the program afresh.
 
 #include "DesktopTest.h"
+#include "ImageProbe.h"
 
 #include <QTest>
 
@@ -27,6 +28,66 @@ QString windowArg(quint64 window)
     return QStringLiteral("0x%1").arg(window, 0, 16);
 }
 
+// Gaps between the words of one menu item are narrower than this; text is darker than
+// kTextLightness.
+constexpr int kWordGap = 12;
+constexpr int kTextLightness = 128;
+// A client width at which the menu bar's items do not all fit side by side.
+constexpr int kNarrowClientWidth = 223;
+
+// The menu bar as a screenshot shows it above the field: its height, and the items of each of
+// its rows, as spans from the client area's left edge.
+struct MenuBarLook
+{
+    int height = -1;
+    QList<QList<QPair<int, int>>> rows;
+    QList<QRect> rowRects; // on the screen
+
+    QString describe() const
+    {
+        QStringList rowTexts;
+        for (const auto& row : rows) {
+            QStringList spans;
+            for (const auto& [left, right] : row) {
+                spans << QStringLiteral("%1-%2").arg(left).arg(right);
+            }
+            rowTexts << QStringLiteral("[%1]").arg(spans.join(u' '));
+        }
+        return QStringLiteral("menu bar %1 px high, rows %2").arg(height).arg(rowTexts.join(u' '));
+    }
+};
+
+// Reads the menu bar from `image` (screen coordinates) over the client area `client`, with the
+// ball in the field's corner (as every change of the client size puts it): the bar ends where the
+// field's bevel begins, a pixel above the ball; the rows are the bands of lines holding dark text.
+MenuBarLook lookAtMenuBar(const QImage& image, const QRect& client)
+{
+    MenuBarLook look;
+    const QRect ball = ImageProbe::boundingBox(image, kRed, client);
+    // A narrow field cuts the ball at its right edge; its height shows it whole.
+    if (ball.height() != kBallSize.height()) {
+        return look;
+    }
+    look.height = ball.top() - 1 - client.top();
+    int bandTop = -1;
+    for (int y = client.top(); y <= client.top() + look.height; ++y) {
+        bool text = false;
+        for (int x = client.left(); x <= client.right() && !text && y < client.top() + look.height;
+             ++x) {
+            text = ImageProbe::colorAt(image, QPoint(x, y)).lightness() < kTextLightness;
+        }
+        if (text && bandTop < 0) {
+            bandTop = y;
+        } else if (!text && bandTop >= 0) {
+            const QRect band(client.left(), bandTop, client.width(), y - bandTop);
+            look.rowRects.append(band);
+            look.rows.append(findMenuItems(image, band, kWordGap));
+            bandTop = -1;
+        }
+    }
+    return look;
+}
+
 bool isMaximised(const QStringList& states)
 {
     return states.contains(QStringLiteral("MAXIMIZED_VERT")) &&
@@ -45,6 +106,7 @@ public:
 private slots:
     void sizeChangesPutTheBallBack_data();
     void sizeChangesPutTheBallBack();
+    void narrowWindowWrapsTheMenuBar();
 
 private:
     // Sets the ball going fast and diagonally.
@@ -172,6 +234,71 @@ void ResizeDesktopTest::sizeChangesPutTheBallBack()
                                 .arg(scene.describe())));
         QCOMPARE(scene.geometry.client.size(), before.size());
     }
+}
+
+// Narrowed until «Правила» no longer fits beside the other items, the menu bar wraps it to a
+// second row, where a click on it opens the help window; the field moves down by that row.
+// Widened again, the bar is one row and the field back in its place.
+void ResizeDesktopTest::narrowWindowWrapsTheMenuBar()
+{
+    const auto start = geometry();
+    QVERIFY(start);
+    const QSize wide = start->client.size();
+    const int oneRow = m_zumpel->menuHeight();
+    QCOMPARE(m_zumpel->menuItemSpans().size(), 3);
+    // The pointer away from the bar, whose items it would highlight.
+    QVERIFY(m_session
+                .run(QStringLiteral("xdotool"),
+                     {QStringLiteral("mousemove"), QString::number(kScreenSize.width() - 2),
+                      QString::number(kScreenSize.height() - 2)})
+                .ok);
+
+    const auto waitForBar = [&](int rowCount, MenuBarLook* look) {
+        return QTest::qWaitFor(
+            [&] {
+                const auto now = geometry();
+                if (!now) {
+                    return false;
+                }
+                const QImage image = m_session.screenshot(now->outer());
+                *look = lookAtMenuBar(image, now->client);
+                return look->rows.size() == rowCount;
+            },
+            10000);
+    };
+
+    QVERIFY(m_zumpel->resizeClient(QSize(kNarrowClientWidth, wide.height())));
+    MenuBarLook narrow;
+    QVERIFY2(waitForBar(2, &narrow), qPrintable("no second row: " + narrow.describe()));
+    QCOMPARE(narrow.rows.at(0).size(), 2);
+    QCOMPARE(narrow.rows.at(1).size(), 1);
+    // The bar grew by exactly one row, and the field went down by as much.
+    const int rowPitch = narrow.rowRects.at(1).top() - narrow.rowRects.at(0).top();
+    QVERIFY2(
+        narrow.height == oneRow + rowPitch,
+        qPrintable(QStringLiteral("one row %1 px, row pitch %2 px; ").arg(oneRow).arg(rowPitch) +
+                   narrow.describe()));
+
+    const auto now = geometry();
+    QVERIFY(now);
+    const auto [left, right] = narrow.rows.at(1).at(0);
+    const QPoint rules(now->client.left() + (left + right) / 2, narrow.rowRects.at(1).center().y());
+    QVERIFY(m_session.click(rules));
+    const quint64 help = m_session.waitForWindow(kHelpTitle, kPatientMs);
+    QVERIFY2(help != 0, "a click on the second row's item opened no help window");
+    QVERIFY(m_session.closeViaWindowManager(help));
+    QVERIFY2(closed(help), "the help window did not close");
+
+    QVERIFY(m_session
+                .run(QStringLiteral("xdotool"),
+                     {QStringLiteral("mousemove"), QString::number(kScreenSize.width() - 2),
+                      QString::number(kScreenSize.height() - 2)})
+                .ok);
+    QVERIFY(m_zumpel->resizeClient(wide));
+    MenuBarLook back;
+    QVERIFY2(waitForBar(1, &back), qPrintable("not one row again: " + back.describe()));
+    QCOMPARE(back.rows.at(0), m_zumpel->menuItemSpans());
+    QCOMPARE(back.height, oneRow);
 }
 
 QTEST_GUILESS_MAIN(ResizeDesktopTest)

@@ -1,13 +1,13 @@
 #pragma once
 
 // What screen readers learn about the controls. Buttons, scroll bars and menus are Qt's own
-// widgets and describe themselves; labels, shapes, images and panels paint a plain widget,
-// which Qt would offer as a nameless filler, and so does a form's window. For those the
-// component behind the widget says what it is: each class of them describes its controls with
-// an AccessibleClass in its own source file (a label is static text named by its caption, a
-// shape or an image a graphic, a panel a panel named by its caption, a form's window a frame,
-// or a dialog when it has a dialog's border). A control whose class describes nothing is left
-// to Qt.
+// widgets and describe themselves, and so does a form's menu bar (MenuBar); labels, shapes,
+// images and panels paint a plain widget, which Qt would offer as a nameless filler, and so does
+// a form's window. For those the component behind the widget says what it is: each class of them
+// describes its controls with an AccessibleClass in its own source file (a label is static text
+// named by its caption, a shape or an image a graphic, a panel a panel named by its caption, a
+// form's window a frame, or a dialog when it has a dialog's border). A control whose class
+// describes nothing is left to Qt.
 
 #include <QAccessible>
 

@@ -3,12 +3,10 @@
 #include "ControlWidget.h"
 #include "EventDispatch.h"
 #include "FrameExtents.h"
-#include "MenuBarStyle.h"
+#include "MenuBar.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QScrollBar>
 #include <QWindow>
 
@@ -40,15 +38,14 @@ FormWindow::FormWindow(std::unique_ptr<FormWindowHost> host)
 
 FormWindow::~FormWindow() = default;
 
-QMenuBar* FormWindow::menuBar()
+MenuBar* FormWindow::menuBar()
 {
     if (!m_menuBar) {
-        m_menuBar = new QMenuBar(this);
         // The bar belongs to the window, as part of its outer size.
-        m_menuBar->setNativeMenuBar(false);
-        auto* style = new MenuBarStyle;
-        style->setParent(m_menuBar);
-        m_menuBar->setStyle(style);
+        m_menuBar = new MenuBar(this);
+        // Its rows follow its items: the client area below gives or takes the difference.
+        connect(m_menuBar, &MenuBar::heightChanged, this,
+                [this] { dispatchGuarded([this] { m_host->windowGeometryChanged(); }); });
         m_menuBar->show();
     }
     return m_menuBar;
@@ -102,16 +99,7 @@ QSize FormWindow::arrange(QSize extent, QSize reach, bool autoScroll)
 
 bool FormWindow::toggleMenuBarNavigation()
 {
-    if (!m_menuBar || !m_menuBar->isVisible() || m_menuBar->actions().isEmpty())
-        return false;
-    // The menu bar watches its window for Alt pressed alone (the shortcut check that comes
-    // before the key) and let go: it is told of both, as they would come from the keyboard.
-    // A key event reports the modifier of its own key as held.
-    QKeyEvent altPressed(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
-    QCoreApplication::sendEvent(this, &altPressed);
-    QKeyEvent altReleased(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    QCoreApplication::sendEvent(this, &altReleased);
-    return true;
+    return m_menuBar && m_menuBar->isVisible() && m_menuBar->toggleKeyboardNavigation();
 }
 
 void FormWindow::scrollContent()

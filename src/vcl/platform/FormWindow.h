@@ -10,13 +10,13 @@
 
 #include <memory>
 
-class QMenuBar;
 class QPainter;
 class QScrollBar;
 
 namespace Vcl {
 
 class ControlWidget;
+class MenuBar;
 
 // What a form's window reports to the form it shows, and asks of it. The window runs each
 // report as one guarded handler.
@@ -46,7 +46,7 @@ public:
     explicit FormWindow(std::unique_ptr<FormWindowHost> host);
     ~FormWindow() override;
 
-    QMenuBar* menuBar();
+    MenuBar* menuBar();
     bool hasMenuBar() const { return m_menuBar != nullptr; }
     int menuBarHeight() const;
 
@@ -56,7 +56,7 @@ public:
     // the client size.
     QSize arrange(QSize extent, QSize reach, bool autoScroll);
     // Enters the menu bar's keyboard navigation, or leaves it, as Alt pressed and let go alone
-    // does; false when the window shows no menu bar with items.
+    // does; false when the window shows no menu bar with an item to choose.
     bool toggleMenuBarNavigation();
 
     QWidget* content() const { return m_content; }
@@ -84,7 +84,7 @@ private:
     void scrollContent();
 
     std::unique_ptr<FormWindowHost> m_host;
-    QMenuBar* m_menuBar = nullptr;
+    MenuBar* m_menuBar = nullptr;
     // The client area's visible part, painted by the form.
     ControlWidget* m_viewport;
     QWidget* m_content;
