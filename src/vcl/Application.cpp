@@ -5,6 +5,7 @@
 #include "platform/BlockedCloseRequests.h"
 #include "platform/EventDispatch.h"
 #include "platform/FormWindow.h"
+#include "platform/PaintThreads.h"
 #include "platform/QuitSignals.h"
 #include "startup/ProcessStart.h"
 
@@ -139,8 +140,10 @@ int RunProgram(int& argc, char** argv, const ProgramIdentity& identity,
     if (const std::optional<int> exitCode =
             process.prepare({identity.applicationName, identity.summary, identity.version}))
         return *exitCode;
+    paintWithoutThreadsStartedLater();
     QApplication qtApplication(process.qtArgc(), process.qtArgv());
     process.qtStarted();
+    startPaintThreadsForGood();
     if (!identity.applicationName.isEmpty())
         QCoreApplication::setApplicationName(identity.applicationName);
     if (!identity.desktopFileName.isEmpty())

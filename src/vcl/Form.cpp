@@ -16,6 +16,7 @@
 #include "platform/Accessibility.h"
 #include "platform/EventDispatch.h"
 #include "platform/FormWindow.h"
+#include "platform/FrameFunctions.h"
 #include "platform/MenuBar.h"
 #include "platform/WindowFrame.h"
 
@@ -65,7 +66,8 @@ private:
 
 TForm::TForm(TComponent* AOwner)
     : TWinControl(AOwner, new FormWindow(std::make_unique<WindowHost>(this))),
-      m_frame(std::make_unique<WindowFrame>(formWindow()))
+      m_frame(std::make_unique<WindowFrame>(formWindow())),
+      m_frameFunctions(std::make_unique<FrameFunctions>(formWindow()))
 {
     setVisible(false);
     setTabStop(false);
@@ -411,10 +413,12 @@ void TForm::windowGeometryChanged()
 
 void TForm::windowBlocked(bool blocked)
 {
-    // A window that a modal one blocks takes no input, its frame included: one that may be
-    // resized holds its size, which the window manager is told through its size limits, until
-    // the modal window goes and its own limits come back.
+    // A window that a modal one blocks takes no input, its frame included: its frame offers no
+    // move, resize or close, and one that may be resized holds its size, which the window
+    // manager is told through its size limits, until the modal window goes and its own limits
+    // come back.
     if (!blocked) {
+        m_frameFunctions->restore();
         if (!m_limitsWhileBlocked)
             return;
         const auto [minimum, maximum] = *m_limitsWhileBlocked;
@@ -423,8 +427,10 @@ void TForm::windowBlocked(bool blocked)
         formWindow()->setMaximumSize(maximum);
         return;
     }
-    if (m_limitsWhileBlocked || !formWindow()->isVisible() ||
-        formWindow()->minimumSize() == formWindow()->maximumSize())
+    if (!formWindow()->isVisible())
+        return;
+    m_frameFunctions->withholdForBlocked();
+    if (m_limitsWhileBlocked || formWindow()->minimumSize() == formWindow()->maximumSize())
         return;
     m_limitsWhileBlocked.emplace(formWindow()->minimumSize(), formWindow()->maximumSize());
     formWindow()->setFixedSize(formWindow()->size());

@@ -37,6 +37,7 @@ namespace Vcl {
 class FormWindow;
 class TButton;
 class TMainMenu;
+class FrameFunctions;
 class WindowFrame;
 struct WindowPlacement;
 
@@ -182,6 +183,7 @@ private:
     };
     std::optional<LateFrameResize> m_lateFrameResize;
     std::unique_ptr<WindowFrame> m_frame;
+    std::unique_ptr<FrameFunctions> m_frameFunctions;
     QEventLoop* m_modalLoop = nullptr;
     // The window's own size limits, kept while a modal window holds it at its size.
     std::optional<std::pair<QSize, QSize>> m_limitsWhileBlocked;

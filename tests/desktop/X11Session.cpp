@@ -567,6 +567,21 @@ bool X11Session::click(QPoint position, int button) const
         .ok;
 }
 
+bool X11Session::drag(QPoint from, QPoint to) const
+{
+    constexpr int steps = 10;
+    QStringList args{QStringLiteral("mousemove"), QString::number(from.x()),
+                     QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1")};
+    for (int step = 1; step <= steps; ++step) {
+        const QPoint point = from + (to - from) * step / steps;
+        args << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mousemove")
+             << QString::number(point.x()) << QString::number(point.y());
+    }
+    args << QStringLiteral("sleep") << QStringLiteral("0.2") << QStringLiteral("mouseup")
+         << QStringLiteral("1");
+    return run(QStringLiteral("xdotool"), args).ok;
+}
+
 bool X11Session::passPointerOver(QPoint inside, QPoint outside) const
 {
     QStringList args;

@@ -145,6 +145,9 @@ public:
     bool key(const QStringList& keys) const;
     bool typeText(const QString& text) const;
     bool click(QPoint position, int button = 1) const;
+    // Presses the left button at `from`, moves the pointer to `to` in small steps, as a hand
+    // does, and lets go there.
+    bool drag(QPoint from, QPoint to) const;
     // Moves the pointer to `outside` a window, to `inside` it and out again, as a user's mouse
     // passes over the window; it stays at `outside`.
     bool passPointerOver(QPoint inside, QPoint outside) const;

@@ -1,7 +1,8 @@
 // The modal About box and help window of the installed program against the window manager:
 // a close request that a task bar or window list sends the main window while one of them is
-// open ends the program, the main window cannot be resized while one of them is open (and can
-// again, within its own limits, once it is closed), and the About box can neither be minimised
+// open ends the program, while a click on its close box does not; the main window can be neither
+// moved nor resized while one of them is open (and can again, within its own limits, once it is
+// closed); and the About box can neither be minimised
 // nor maximised (and comes back at once should a window manager minimise it anyway), while the
 // help window keeps both.
 // Registered once for each window manager the harness knows (ZUMPEL_TEST_WM); every test
@@ -36,6 +37,8 @@ public:
 private slots:
     void closingMainWindowWhileModalEndsProgram_data();
     void closingMainWindowWhileModalEndsProgram();
+    void blockedMainWindowFrameOffersNoCloseOrMove_data();
+    void blockedMainWindowFrameOffersNoCloseOrMove();
     void blockedMainWindowKeepsItsSize_data();
     void blockedMainWindowKeepsItsSize();
     void aboutBoxCannotBeMinimisedOrMaximised();
@@ -62,6 +65,121 @@ void ModalDesktopTest::closingMainWindowWhileModalEndsProgram()
     QVERIFY(m_session.closeViaWindowManager(m_zumpel->window()));
     QVERIFY2(m_zumpel->waitForExit(10000),
              "the program is still running 10 s after its main window was closed");
+    QCOMPARE(m_zumpel->process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_zumpel->process().exitCode(), 0);
+}
+
+void ModalDesktopTest::blockedMainWindowFrameOffersNoCloseOrMove_data()
+{
+    QTest::addColumn<MenuItem>("item");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("closeKey");
+    QTest::newRow("About box") << AboutItem << kAboutTitle << QStringLiteral("Return");
+    QTest::newRow("help window") << HelpItem << kHelpTitle << QStringLiteral("alt+F4");
+}
+
+// A window that a modal one blocks takes no input, its frame's included: its frame offers neither
+// close nor move, so a click on where its close box was leaves the program as it is, and a drag
+// of its title bar leaves it where it is, with the mouse as a user has it. Once the modal window
+// is closed, both work again: the same drag moves it, and the same click ends the program.
+void ModalDesktopTest::blockedMainWindowFrameOffersNoCloseOrMove()
+{
+    QFETCH(MenuItem, item);
+    QFETCH(QString, title);
+    QFETCH(QString, closeKey);
+    // What each window manager heeds of the program's request: mutter and xfwm4 all of it.
+    // Openbox keeps the close box on every window it frames (it ignores the close function of
+    // the Motif hints on purpose). KWin keeps the move (it goes by the Motif hints' move only
+    // for windows that know nothing of its own protocol), and the program leaves it the close
+    // box, as KWin would refuse a task bar's Close too.
+    const WindowManager windowManager = m_session.windowManager();
+    const bool kwin =
+        windowManager == WindowManager::Kwin || windowManager == WindowManager::KwinWayland;
+    const bool closeStays = kwin || windowManager == WindowManager::Openbox;
+    const bool moveStays = kwin;
+    // Xfwm4 lists the allowed actions once, when it takes a window on.
+    const bool actionsKeptUpToDate = windowManager != WindowManager::Xfwm4;
+    const auto offers = [&](const QStringList& actions, const char* action) {
+        return actions.contains(QLatin1String(action));
+    };
+
+    const quint64 main = m_zumpel->window();
+    const auto geometry = m_session.windowGeometry(main);
+    QVERIFY(geometry);
+    QVERIFY2(geometry->frame.top() > 0, "the main window has no title bar");
+    // The close box is at the right end of the title bar on every frame the suite meets, and
+    // the title bar's middle holds nothing but the title.
+    const int titleMiddle = geometry->outer().top() + geometry->frame.top() / 2;
+    const QPoint closeBox(geometry->outer().right() - geometry->frame.top() / 2, titleMiddle);
+    const QPoint titleBar(geometry->outer().center().x(), titleMiddle);
+    const QPoint shift(60, 60);
+    const auto outerNow = [&] {
+        const auto now = m_session.windowGeometry(main);
+        return now ? now->outer() : QRect();
+    };
+    const QRect before = outerNow();
+    QStringList actions = m_session.allowedActions(main);
+    QVERIFY2(offers(actions, "CLOSE") && offers(actions, "MOVE"), qPrintable(actions.join(u',')));
+
+    const quint64 dialog = open(item, title);
+    QVERIFY2(dialog != 0, qPrintable("no window \"" + title + "\" opened"));
+    QVERIFY2(!actionsKeptUpToDate || QTest::qWaitFor(
+                                         [&] {
+                                             actions = m_session.allowedActions(main);
+                                             return !actions.isEmpty() &&
+                                                    offers(actions, "CLOSE") == closeStays &&
+                                                    offers(actions, "MOVE") == moveStays;
+                                         },
+                                         5000),
+             qPrintable("the blocked main window offers: " + actions.join(u',')));
+    // The program hears the frame's clicks only through the window manager, which in a Wayland
+    // session takes them from the compositor, not from the X server's test input.
+    if (m_session.isWayland())
+        return;
+    const auto dialogGeometry = m_session.windowGeometry(dialog);
+    QVERIFY(dialogGeometry);
+    QVERIFY2(!dialogGeometry->outer().contains(closeBox) &&
+                 !dialogGeometry->outer().contains(titleBar),
+             "the window covers the main window's title bar");
+
+    if (!moveStays) {
+        QVERIFY(m_session.drag(titleBar, titleBar + shift));
+        QDeadlineTimer steady(kSteadyMs);
+        while (!steady.hasExpired()) {
+            QCOMPARE(outerNow().topLeft(), before.topLeft());
+            QTest::qWait(50);
+        }
+    }
+    if (!closeStays) {
+        // Xfwm4 moves the buttons that stay to the right end: the click there minimises.
+        QVERIFY(m_session.click(closeBox));
+        QDeadlineTimer steady(2 * kSteadyMs);
+        while (!steady.hasExpired()) {
+            QVERIFY2(m_zumpel->process().state() == QProcess::Running,
+                     "a click on the blocked main window's close box ended the program");
+            QVERIFY2(m_session.isViewable(dialog) &&
+                         (m_session.isViewable(main) || m_session.isIconic(main)),
+                     "a click on the blocked main window's close box closed a window");
+            QTest::qWait(50);
+        }
+    }
+
+    QVERIFY(m_session.activate(dialog));
+    QVERIFY(m_session.key({closeKey}));
+    QVERIFY2(closed(dialog), "the window is still open");
+    QVERIFY(m_session.activate(main));
+    QVERIFY(m_session.drag(titleBar, titleBar + shift));
+    QVERIFY2(
+        QTest::qWaitFor([&] { return outerNow().topLeft() == before.topLeft() + shift; }, 5000),
+        qPrintable(QStringLiteral("the main window's title bar dragged by 60,60 took it "
+                                  "from %1,%2 to %3,%4 once unblocked")
+                       .arg(before.left())
+                       .arg(before.top())
+                       .arg(outerNow().left())
+                       .arg(outerNow().top())));
+    QVERIFY(m_session.click(closeBox + shift));
+    QVERIFY2(m_zumpel->waitForExit(10000),
+             "a click on the close box did not end the program once unblocked");
     QCOMPARE(m_zumpel->process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_zumpel->process().exitCode(), 0);
 }
