@@ -19,14 +19,17 @@ constexpr int startWaitMs = 10000;
 
 void paintWithoutThreadsStartedLater()
 {
-    // Read by Qt 6.6 and later; earlier ones know no such variable.
+    // Read by the Qt that keeps a pool of its own for painting; an older one knows no such
+    // variable.
     if (!qEnvironmentVariableIsSet("QT_NO_GUI_THREADPOOL"))
         qputenv("QT_NO_GUI_THREADPOOL", "1");
 }
 
 void startPaintThreadsForGood()
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+    // Where Qt has a pool of its own for painting, keeping the global one's threads would do
+    // no harm, only no good either.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QThreadPool* pool = QThreadPool::globalInstance();
     pool->setMaxThreadCount(std::min(pool->maxThreadCount(), maxPaintThreads));
     pool->setExpiryTimeout(-1);
