@@ -39,21 +39,21 @@ quint32 offeredFunctions(const MotifHints& hints)
     return hints[1] & everyFunction;
 }
 
-// The window's Motif hints as stored, or an empty array where it has none; nothing when the
-// server does not answer.
-std::optional<QByteArray> readHints(xcb_connection_t* connection, xcb_window_t window, quint32 atom)
+// A window property's value where it is of `type`, at most `longs` 32-bit units of it; empty
+// where the window has none of that type; nothing when the server does not answer.
+std::optional<QByteArray> readProperty(xcb_connection_t* connection, xcb_window_t window,
+                                       quint32 atom, quint32 type, quint32 longs)
 {
-    const auto cookie =
-        xcb_get_property(connection, 0, window, atom, atom, 0, std::tuple_size_v<MotifHints>);
+    const auto cookie = xcb_get_property(connection, 0, window, atom, type, 0, longs);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
     if (!reply)
         return std::nullopt;
-    QByteArray stored;
-    if (reply->format == 32 && reply->type == atom)
-        stored = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
-                            xcb_get_property_value_length(reply));
+    QByteArray value;
+    if (reply->type == type)
+        value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                           xcb_get_property_value_length(reply));
     std::free(reply);
-    return stored;
+    return value;
 }
 
 void writeHints(xcb_connection_t* connection, xcb_window_t window, quint32 atom,
@@ -77,22 +77,13 @@ QByteArray windowManagerName(xcb_connection_t* connection)
     const quint32 utf8 = internAtom(connection, "UTF8_STRING");
     if (!screen || check == XCB_ATOM_NONE || name == XCB_ATOM_NONE)
         return {};
-    const auto property = [&](xcb_window_t window, quint32 atom, quint32 type) {
-        const auto cookie = xcb_get_property(connection, 0, window, atom, type, 0, 64);
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
-        QByteArray value;
-        if (reply && reply->type == type)
-            value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
-                               xcb_get_property_value_length(reply));
-        std::free(reply);
-        return value;
-    };
-    const QByteArray supporting = property(screen->root, check, XCB_ATOM_WINDOW);
+    const QByteArray supporting =
+        readProperty(connection, screen->root, check, XCB_ATOM_WINDOW, 1).value_or(QByteArray());
     if (supporting.size() != sizeof(xcb_window_t))
         return {};
     xcb_window_t window = 0;
     std::memcpy(&window, supporting.constData(), sizeof window);
-    return property(window, name, utf8);
+    return readProperty(connection, window, name, utf8, 64).value_or(QByteArray());
 }
 
 // KWin lets no one close a window whose hints withhold close, task bars and window lists
@@ -112,8 +103,11 @@ void FrameFunctions::withholdForBlocked()
         return;
     const auto window = xcb_window_t(m_window->internalWinId());
     const quint32 atom = internAtom(connection, "_MOTIF_WM_HINTS");
+    // The hints as stored (empty where the window has none), 32-bit values.
     std::optional<QByteArray> own =
-        atom == XCB_ATOM_NONE ? std::nullopt : readHints(connection, window, atom);
+        atom == XCB_ATOM_NONE
+            ? std::nullopt
+            : readProperty(connection, window, atom, atom, std::tuple_size_v<MotifHints>);
     if (!own)
         return;
     MotifHints hints{};

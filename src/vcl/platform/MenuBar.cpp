@@ -76,13 +76,9 @@ MenuBar::Layout MenuBar::layoutFor(int width) const
             size = QSize(iconSize, iconSize);
         else if (!action->text().isEmpty())
             size = fontMetrics().size(Qt::TextShowMnemonic, action->text());
-        QStyleOptionMenuItem option;
-        option.initFrom(this);
-        option.menuItemType = QStyleOptionMenuItem::Normal;
-        option.checkType = QStyleOptionMenuItem::NotCheckable;
+        QStyleOptionMenuItem option = styleOption(QStyleOptionMenuItem::Normal);
         option.text = action->text();
         option.icon = action->icon();
-        option.menuRect = rect();
         size = style->sizeFromContents(QStyle::CT_MenuBarItem, &option, size, this);
         if (size.isEmpty())
             continue;
@@ -117,12 +113,8 @@ MenuBar::Layout MenuBar::layoutFor(int width) const
     if (height > 0)
         height += style->styleHint(QStyle::SH_MainWindow_SpaceBelowMenuBar, nullptr, this);
     height += 2 * frame + 2 * vmargin;
-    QStyleOptionMenuItem option;
-    option.initFrom(this);
-    option.menuRect = rect();
+    QStyleOptionMenuItem option = styleOption(QStyleOptionMenuItem::Normal);
     option.state = QStyle::State_None;
-    option.menuItemType = QStyleOptionMenuItem::Normal;
-    option.checkType = QStyleOptionMenuItem::NotCheckable;
     layout.height =
         style->sizeFromContents(QStyle::CT_MenuBar, &option, QSize(0, height), this).height();
     return layout;
@@ -135,6 +127,16 @@ const MenuBar::Layout& MenuBar::layout() const
         m_layoutWidth = width();
     }
     return *m_layout;
+}
+
+QStyleOptionMenuItem MenuBar::styleOption(QStyleOptionMenuItem::MenuItemType type) const
+{
+    QStyleOptionMenuItem option;
+    option.initFrom(this);
+    option.menuRect = rect();
+    option.menuItemType = type;
+    option.checkType = QStyleOptionMenuItem::NotCheckable;
+    return option;
 }
 
 void MenuBar::invalidateLayout()
@@ -482,9 +484,7 @@ void MenuBar::paintEvent(QPaintEvent* event)
         emptyArea -= item;
         if (!event->rect().intersects(item))
             continue;
-        QStyleOptionMenuItem option;
-        option.initFrom(this);
-        option.palette = palette();
+        QStyleOptionMenuItem option = styleOption(QStyleOptionMenuItem::Normal);
         option.state = QStyle::State_None;
         if (isEnabled() && action->isEnabled())
             option.state |= QStyle::State_Enabled;
@@ -498,9 +498,6 @@ void MenuBar::paintEvent(QPaintEvent* event)
         if (hasFocus() || m_current)
             option.state |= QStyle::State_HasFocus;
         option.rect = item;
-        option.menuRect = rect();
-        option.menuItemType = QStyleOptionMenuItem::Normal;
-        option.checkType = QStyleOptionMenuItem::NotCheckable;
         option.text = action->text();
         option.icon = action->icon();
         painter.setClipRect(item);
@@ -527,14 +524,9 @@ void MenuBar::paintEvent(QPaintEvent* event)
         style()->drawPrimitive(QStyle::PE_PanelMenuBar, &option, &painter, this);
     }
     painter.setClipRegion(emptyArea + rowsBetween);
-    QStyleOptionMenuItem option;
-    option.initFrom(this);
-    option.palette = palette();
+    QStyleOptionMenuItem option = styleOption(QStyleOptionMenuItem::EmptyArea);
     option.state = QStyle::State_None;
-    option.menuItemType = QStyleOptionMenuItem::EmptyArea;
-    option.checkType = QStyleOptionMenuItem::NotCheckable;
     option.rect = rect();
-    option.menuRect = rect();
     style()->drawControl(QStyle::CE_MenuBarEmptyArea, &option, &painter, this);
 }
 

@@ -16,6 +16,7 @@
 // Hidden actions take no place; disabled ones are drawn disabled and cannot be chosen.
 
 #include <QPointer>
+#include <QStyleOptionMenuItem>
 #include <QWidget>
 
 #include <optional>
@@ -87,6 +88,8 @@ private:
     Layout layoutFor(int width) const;
     const Layout& layout() const;
     void invalidateLayout();
+    // What the style is told of an item or of the bar's empty area, before the item's own state.
+    QStyleOptionMenuItem styleOption(QStyleOptionMenuItem::MenuItemType type) const;
     bool selectable(const QAction* action) const;
     // The next item that can be selected after `from` (or before it, when `step` is -1),
     // wrapping around; nullptr when there is none.
