@@ -9,35 +9,9 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
-#include <memory>
-
 namespace Vcl {
 
 namespace {
-
-struct FreeDeleter
-{
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T> using XcbReply = std::unique_ptr<T, FreeDeleter>;
-
-// The 32-bit values of a window property (CARDINAL, ATOM, WINDOW), at most `most` of them,
-// or nothing.
-QList<quint32> cardinals(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
-                         uint32_t most = 16)
-{
-    const auto cookie = xcb_get_property(connection, 0, window, property, XCB_ATOM_ANY, 0, most);
-    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
-    QList<quint32> values;
-    if (!reply || reply->format != 32)
-        return values;
-    const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / 4;
-    for (int i = 0; i < count; ++i)
-        values.append(data[i]);
-    return values;
-}
 
 // _NET_FRAME_EXTENTS: left, right, top, bottom.
 QMargins extentsFrom(const QList<quint32>& values)
@@ -56,12 +30,13 @@ QMargins requestFrameExtents(QWidget* window)
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 
     // No window manager announced: no frame.
-    if (cardinals(connection, root, internAtom(connection, "_NET_SUPPORTING_WM_CHECK")).isEmpty())
+    if (cardinalProperty(connection, root, internAtom(connection, "_NET_SUPPORTING_WM_CHECK"))
+            .isEmpty())
         return {};
     // One that does not take the request (KWin in a Wayland session) would leave us waiting
     // for nothing: its frame is learnt once the window is shown.
     const xcb_atom_t requestAtom = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!cardinals(connection, root, internAtom(connection, "_NET_SUPPORTED"), 1024)
+    if (!cardinalProperty(connection, root, internAtom(connection, "_NET_SUPPORTED"), 1024)
              .contains(requestAtom))
         return {};
 
@@ -82,7 +57,7 @@ QMargins requestFrameExtents(QWidget* window)
     // once the window is shown.
     QDeadlineTimer deadline(500);
     do {
-        const QList<quint32> values = cardinals(connection, id, extents);
+        const QList<quint32> values = cardinalProperty(connection, id, extents);
         if (values.size() == 4)
             return extentsFrom(values);
         QThread::usleep(500);
@@ -95,8 +70,8 @@ QMargins currentFrameExtents(QWidget* window)
     xcb_connection_t* connection = xConnection();
     if (!connection || !window->windowHandle())
         return {};
-    const QList<quint32> values = cardinals(connection, xcb_window_t(window->winId()),
-                                            internAtom(connection, "_NET_FRAME_EXTENTS"));
+    const QList<quint32> values = cardinalProperty(connection, xcb_window_t(window->winId()),
+                                                   internAtom(connection, "_NET_FRAME_EXTENTS"));
     return values.size() == 4 ? extentsFrom(values) : QMargins();
 }
 
@@ -106,9 +81,10 @@ bool windowManagerSetsFrameExtents(QWidget* window)
     if (!connection || !window->windowHandle())
         return false;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    if (cardinals(connection, root, internAtom(connection, "_NET_SUPPORTING_WM_CHECK")).isEmpty())
+    if (cardinalProperty(connection, root, internAtom(connection, "_NET_SUPPORTING_WM_CHECK"))
+            .isEmpty())
         return false;
-    return cardinals(connection, root, internAtom(connection, "_NET_SUPPORTED"), 1024)
+    return cardinalProperty(connection, root, internAtom(connection, "_NET_SUPPORTED"), 1024)
         .contains(internAtom(connection, "_NET_FRAME_EXTENTS"));
 }
 

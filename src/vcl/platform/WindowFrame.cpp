@@ -1,6 +1,7 @@
 #include "WindowFrame.h"
 
 #include "FrameExtents.h"
+#include "WindowManagerState.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -242,18 +243,25 @@ void WindowFrame::regainState()
     // not minimised (mutter 48 calls a new window minimised until its frame is drawn).
     if (!m_comeback || !m_comeback->exposed || !m_window->isVisible() || m_window->isMinimized())
         return;
-    if (m_window->windowState() & m_comeback->state) {
+    // Qt's state may be the one the program asked for rather than the one the window manager
+    // gave: where the window manager can be asked, its own word counts.
+    const Qt::WindowStates shown = windowManagerStates(m_window).value_or(m_window->windowState());
+    if (shown & m_comeback->state) {
         m_restoredGeometry = m_comeback->restoreTo;
         m_comeback.reset();
         return;
     }
     // Mutter 48 in a Wayland session maps such a window in its normal state: the state is
-    // asked for again, as the title bar's button asks for it, once.
-    if (std::exchange(m_comeback->askedAgain, true)) {
-        m_comeback.reset();
+    // asked for again, as the title bar's button asks for it, once; then its answer is awaited.
+    if (std::exchange(m_comeback->askedAgain, true))
         return;
-    }
-    m_window->setWindowState(m_window->windowState() | m_comeback->state);
+    qCDebug(lcWindowFrame) << m_window->windowTitle() << "shown" << shown << "asked again for"
+                           << m_comeback->state;
+    // Where Qt already holds the state for given, asking Qt would ask no one.
+    if (m_window->windowState() & m_comeback->state)
+        askWindowManagerToAdd(m_window, m_comeback->state);
+    else
+        m_window->setWindowState(m_window->windowState() | m_comeback->state);
 }
 
 void WindowFrame::keepRestoredGeometry()
@@ -309,6 +317,9 @@ void WindowFrame::moved()
                            << m_window->windowState();
     keepRestoredGeometry();
     noteNormalGeometry();
+    // A window manager that maximises a window Qt already holds for maximised tells of it
+    // only by the new rectangle.
+    regainState();
     if (m_returning && m_window->isVisible() && atHiddenFrameOrigin())
         returnToHiddenPlace();
 }

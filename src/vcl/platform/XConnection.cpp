@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace Vcl {
 
@@ -24,6 +25,22 @@ quint32 internAtom(xcb_connection_t* connection, const char* name)
     const quint32 atom = reply ? reply->atom : quint32(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
+}
+
+QList<quint32> cardinalProperty(xcb_connection_t* connection, quint32 window, quint32 property,
+                                quint32 most)
+{
+    const auto cookie = xcb_get_property(connection, 0, window, property, XCB_ATOM_ANY, 0, most);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    QList<quint32> values;
+    if (!reply || reply->format != 32)
+        return values;
+    const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    for (int i = 0; i < count; ++i)
+        values.append(data[i]);
+    return values;
 }
 
 } // namespace Vcl
