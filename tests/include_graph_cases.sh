@@ -10,18 +10,29 @@ trap 'rm -rf "$root"' EXIT
 failures=0
 
 # check NAME EXPECTED_STATUS EXPECTED_LINE FILE=INCLUDE... — makes a tree in which each FILE
-# (below src/) includes INCLUDE ("-" for nothing), runs the script on it and compares.
+# (below src/) includes INCLUDE ("-" for nothing; <Header> for an outside header), runs the
+# script on it and compares. ALLOWED=FILE:<Header> lists a toolkit header as allowed.
 check()
 {
     local name="$1" status="$2" line="$3" tree="$root/$1" pair file include output actual
     shift 3
+    mkdir -p "$tree"
+    : >"$tree.allowed"
     for pair in "$@"; do
         file="${pair%%=*}" include="${pair#*=}"
+        if [[ "$file" == ALLOWED ]]; then
+            echo "${include%%:*} ${include#*:}" >>"$tree.allowed"
+            continue
+        fi
         mkdir -p "$tree/$(dirname "$file")"
-        [[ "$include" == - ]] || echo "#include \"$include\"" >>"$tree/$file"
+        if [[ "$include" == \<* ]]; then
+            echo "#include $include" >>"$tree/$file"
+        elif [[ "$include" != - ]]; then
+            echo "#include \"$include\"" >>"$tree/$file"
+        fi
         touch "$tree/$file"
     done
-    output="$("$python" "$script" --src "$tree")"
+    output="$("$python" "$script" --src "$tree" --allowed "$tree.allowed")"
     actual=$?
     if ((actual != status)) || ! grep -qxF -- "$line" <<<"$output"; then
         echo "FAIL: $name: exit status $actual (expected $status), no line \"$line\" in:" >&2
@@ -46,5 +57,15 @@ check "window unit includes a private header" 1 \
     "Private headers included by window units or public headers: 1" \
     Unit1.cpp=vcl/Form_p.h vcl/Form_p.h=-
 check "files include each other" 1 "  vcl/A.h <-> vcl/B.h" vcl/A.h=B.h vcl/B.h=A.h
+
+check "toolkit header above the platform" 1 "  vcl/Form.h -> <QString>" \
+    vcl/Form.h="<QString>" vcl/platform/FormWindow.cpp="<QWidget>"
+check "X header in a window unit" 1 "  Unit1.cpp -> <xcb/xcb.h>" Unit1.cpp="<xcb/xcb.h>"
+check "toolkit headers allowed, and anywhere below the platform" 0 "The layering holds." \
+    vcl/Form.h="<QString>" ALLOWED="vcl/Form.h:<QString>" vcl/platform/FormWindow.cpp="<QWidget>" \
+    vcl/Types.h="<cstdint>"
+check "allowance left behind" 1 \
+    "Allowed toolkit headers no longer included (take them off the allowance): 1" \
+    vcl/Form.h="<QString>" ALLOWED="vcl/Form.h:<QString>" ALLOWED="vcl/Form.h:<QSize>"
 
 ((failures == 0))

@@ -19,6 +19,7 @@
 #include "vcl/JPEGImage.h"
 #include "vcl/Panel.h"
 #include "vcl/description/DescriptionLoader.h"
+#include "vcl/platform/QtGeometry.h"
 
 #include <QFile>
 #include <QTest>
@@ -306,7 +307,7 @@ private slots:
 
         ProbeForm probe(imageForm(logoBytes(), {size, stretch, center, proportional}));
         QVERIFY(probe.show());
-        QCOMPARE(probe.image->DestRect(), dest);
+        QCOMPARE(toQt(probe.image->DestRect()), dest);
         const QImage shot = probe.panelShot();
         const QImage bitmap = referenceDecode(logoBytes());
         const QRect control(probe.image->Left(), probe.image->Top(), size.width(), size.height());

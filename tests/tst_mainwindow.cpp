@@ -21,6 +21,7 @@
 #include "vcl/Application.h"
 #include "vcl/FormInternals_p.h"
 #include "vcl/platform/MenuBar.h"
+#include "vcl/platform/QtGeometry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -372,7 +373,7 @@ void MainWindowTest::layoutFollowsClientSize()
     int rightmost = button2.right() + 1;
     for (const QRect& label : labels)
         rightmost = qMax(rightmost, label.right() + 1);
-    QCOMPARE(Form1->ScrollExtent(), QSize(rightmost, scrollBar3.bottom() + 1));
+    QCOMPARE(toQt(Form1->ScrollExtent()), QSize(rightmost, scrollBar3.bottom() + 1));
 
     QVERIFY(ProgramFixture::showMainForm());
     QVERIFY(!Form1->HorzScrollBarVisible());
@@ -385,7 +386,7 @@ void MainWindowTest::layoutFollowsClientSize()
     const QSize shownClient(Form1->ClientWidth(), Form1->ClientHeight());
     QWidget* window = Form1->window();
     const int menuHeight = FormInternals::menuBarHeight(*Form1);
-    const QSize available = Form1->ScrollExtent() + beyondReach;
+    const QSize available = toQt(Form1->ScrollExtent()) + beyondReach;
     const QSize target = available + QSize(0, menuHeight);
     Form1->Shape1->SetBounds(50, 50, 33, 33);
     const MoveRecorder ballMoves(Form1->Shape1->widget());

@@ -45,14 +45,14 @@ TControl::~TControl()
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
-    const QRect bounds(left, top, width, height);
+    const TRect bounds{left, top, width, height};
     if (bounds == m_bounds)
         return;
     applyBounds(bounds);
     recordAnchorOrigin();
 }
 
-void TControl::applyBounds(const QRect& bounds)
+void TControl::applyBounds(const TRect& bounds)
 {
     const bool resized = bounds.size() != m_bounds.size();
     m_bounds = bounds;
@@ -80,8 +80,8 @@ FormPresentation* TControl::presentation() const
 void TControl::placeWidget()
 {
     // A size below zero is kept as the control's own value; the widget shows nothing.
-    m_widget->setGeometry(m_bounds.x(), m_bounds.y(), qMax(0, m_bounds.width()),
-                          qMax(0, m_bounds.height()));
+    m_widget->setGeometry(m_bounds.left, m_bounds.top, qMax(0, m_bounds.width),
+                          qMax(0, m_bounds.height));
 }
 
 void TControl::recordAnchorOrigin()
@@ -93,26 +93,26 @@ void TControl::recordAnchorOrigin()
     }
 }
 
-void TControl::applyAnchors(QSize parentClient)
+void TControl::applyAnchors(TSize parentClient)
 {
     if (!m_anchorOriginKnown) {
         recordAnchorOrigin();
         return;
     }
-    const int dx = parentClient.width() - m_anchorParentSize.width();
-    const int dy = parentClient.height() - m_anchorParentSize.height();
-    QRect bounds = m_anchorBounds;
+    const int dx = parentClient.width - m_anchorParentSize.width;
+    const int dy = parentClient.height - m_anchorParentSize.height;
+    TRect bounds = m_anchorBounds;
     if (m_anchors.testFlag(akRight)) {
         if (m_anchors.testFlag(akLeft))
-            bounds.setWidth(bounds.width() + dx);
+            bounds.width += dx;
         else
-            bounds.moveLeft(bounds.left() + dx);
+            bounds.left += dx;
     }
     if (m_anchors.testFlag(akBottom)) {
         if (m_anchors.testFlag(akTop))
-            bounds.setHeight(bounds.height() + dy);
+            bounds.height += dy;
         else
-            bounds.moveTop(bounds.top() + dy);
+            bounds.top += dy;
     }
     if (bounds != m_bounds)
         applyBounds(bounds);

@@ -4,11 +4,11 @@
 // anchors, colour and font, drawn by a Qt widget that the control owns.
 
 #include "Component.h"
+#include "Geometry.h"
 #include "Graphics.h"
 #include "Types.h"
 
 #include <QPointer>
-#include <QRect>
 #include <QWidget>
 
 #include <memory>
@@ -38,13 +38,13 @@ class TControl : public TComponent
 public:
     ~TControl() override;
 
-    int Left() const { return m_bounds.x(); }
+    int Left() const { return m_bounds.left; }
     void setLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
-    int Top() const { return m_bounds.y(); }
+    int Top() const { return m_bounds.top; }
     void setTop(int top) { SetBounds(Left(), top, Width(), Height()); }
-    int Width() const { return m_bounds.width(); }
+    int Width() const { return m_bounds.width; }
     void setWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
-    int Height() const { return m_bounds.height(); }
+    int Height() const { return m_bounds.height; }
     void setHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
     // Moves and sizes in one step. Assigning the bounds the control already has
     // does nothing; otherwise only the old and the new rectangle are repainted.
@@ -106,12 +106,12 @@ private:
 
     // The presentation of the form the control stands in; none outside a form.
     virtual FormPresentation* presentation() const;
-    void applyBounds(const QRect& bounds);
+    void applyBounds(const TRect& bounds);
     // The widget of a lightweight control moved in a transaction goes to its bounds when it
     // ends.
     bool deferPlacement();
     void recordAnchorOrigin();
-    void applyAnchors(QSize parentClient);
+    void applyAnchors(TSize parentClient);
     void takeParentFont();
     void takeParentColor();
     void restack();
@@ -119,11 +119,11 @@ private:
     QPointer<QWidget> m_widget;
     std::unique_ptr<Placement> m_placement;
     TWinControl* m_parent = nullptr;
-    QRect m_bounds;
+    TRect m_bounds;
     TAnchors m_anchors = TAnchors(akLeft) | akTop;
     // The bounds and the parent's client size from which the anchors are kept.
-    QRect m_anchorBounds;
-    QSize m_anchorParentSize;
+    TRect m_anchorBounds;
+    TSize m_anchorParentSize;
     bool m_anchorOriginKnown = false;
     bool m_visible = true;
     bool m_enabled = true;

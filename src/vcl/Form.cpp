@@ -18,6 +18,7 @@
 #include "platform/FormWindow.h"
 #include "platform/FrameFunctions.h"
 #include "platform/MenuBar.h"
+#include "platform/QtGeometry.h"
 #include "platform/WindowFrame.h"
 
 #include <QApplication>
@@ -123,33 +124,33 @@ void TForm::setCaption(const QString& caption)
 int TForm::ClientWidth() const
 {
     if (ClientSizeKnown())
-        return ClientSize().width();
-    return m_sizeByClient ? m_clientRequest.width() : Width();
+        return ClientSize().width;
+    return m_sizeByClient ? m_clientRequest.width : Width();
 }
 
 int TForm::ClientHeight() const
 {
     if (ClientSizeKnown())
-        return ClientSize().height();
-    return m_sizeByClient ? m_clientRequest.height() : Height();
+        return ClientSize().height;
+    return m_sizeByClient ? m_clientRequest.height : Height();
 }
 
 void TForm::setClientWidth(int width)
 {
-    m_clientRequest = QSize(width, ClientHeight());
+    m_clientRequest = {width, ClientHeight()};
     m_sizeByClient = true;
     if (m_handleAllocated)
-        formWindow()->resize(width + (formWindow()->width() - ClientSize().width()),
+        formWindow()->resize(width + (formWindow()->width() - ClientSize().width),
                              formWindow()->height());
 }
 
 void TForm::setClientHeight(int height)
 {
-    m_clientRequest = QSize(ClientWidth(), height);
+    m_clientRequest = {ClientWidth(), height};
     m_sizeByClient = true;
     if (m_handleAllocated)
         formWindow()->resize(formWindow()->width(),
-                             height + (formWindow()->height() - ClientSize().height()));
+                             height + (formWindow()->height() - ClientSize().height));
 }
 
 void TForm::SetBounds(int left, int top, int width, int height)
@@ -285,7 +286,7 @@ void TForm::HandleNeeded()
     const int menuHeight = m_menu ? formWindow()->menuBarHeight() : 0;
     const auto innerSize = [&](const QMargins& frame) {
         if (m_sizeByClient)
-            return QSize(m_clientRequest.width(), m_clientRequest.height() + menuHeight);
+            return QSize(m_clientRequest.width, m_clientRequest.height + menuHeight);
         return m_frame->clientRectFor(QRect(Left(), Top(), Width(), Height()), frame).size();
     };
     // The window manager frames a window of fixed size differently (no resize
@@ -375,15 +376,15 @@ void TForm::settleFrame()
     // While the controls still stand as first laid out, the size a late frame gives the
     // window is the room they were meant for, as with the frame known from the start. The
     // window may take that size at once, while it is asked for, or later.
-    const QSize before = formWindow()->size();
+    const TSize before = fromQt(formWindow()->size());
     const bool awaited = m_lateFrameResize.has_value();
     if (!awaited && ClientSize() == m_firstClientSize)
         m_lateFrameResize = LateFrameResize{before, std::nullopt};
     const std::optional<QSize> settled = m_frame->settleOnce(placement());
     if (awaited || !m_lateFrameResize)
         return;
-    if (settled && formWindow()->size() == before)
-        m_lateFrameResize->to = settled;
+    if (settled && fromQt(formWindow()->size()) == before)
+        m_lateFrameResize->to = fromQt(*settled);
     else
         m_lateFrameResize.reset();
 }
@@ -423,8 +424,8 @@ void TForm::windowBlocked(bool blocked)
             return;
         const auto [minimum, maximum] = *m_limitsWhileBlocked;
         m_limitsWhileBlocked.reset();
-        formWindow()->setMinimumSize(minimum);
-        formWindow()->setMaximumSize(maximum);
+        formWindow()->setMinimumSize(toQt(minimum));
+        formWindow()->setMaximumSize(toQt(maximum));
         return;
     }
     if (!formWindow()->isVisible())
@@ -432,7 +433,8 @@ void TForm::windowBlocked(bool blocked)
     m_frameFunctions->withholdForBlocked();
     if (m_limitsWhileBlocked || formWindow()->minimumSize() == formWindow()->maximumSize())
         return;
-    m_limitsWhileBlocked.emplace(formWindow()->minimumSize(), formWindow()->maximumSize());
+    m_limitsWhileBlocked.emplace(fromQt(formWindow()->minimumSize()),
+                                 fromQt(formWindow()->maximumSize()));
     formWindow()->setFixedSize(formWindow()->size());
 }
 
@@ -455,19 +457,19 @@ void TForm::windowStateChanged()
 }
 
 // [SECTION] Client area and the form's scroll bars
-QSize TForm::ScrollExtent() const
+TSize TForm::ScrollExtent() const
 {
     // Only controls that keep their distance to the left (top) edge and not to
     // the right (bottom) one can be out of reach after a shrink.
-    QSize extent(0, 0);
+    TSize extent;
     for (const TControl* control : Controls()) {
         if (!control->Visible())
             continue;
         const TAnchors anchors = control->Anchors();
         if (anchors.testFlag(akLeft) && !anchors.testFlag(akRight))
-            extent.setWidth(qMax(extent.width(), control->BoundsRight()));
+            extent.width = qMax(extent.width, control->BoundsRight());
         if (anchors.testFlag(akTop) && !anchors.testFlag(akBottom))
-            extent.setHeight(qMax(extent.height(), control->BoundsBottom()));
+            extent.height = qMax(extent.height, control->BoundsBottom());
     }
     return extent;
 }
@@ -484,15 +486,17 @@ bool TForm::VertScrollBarVisible() const
 
 void TForm::layoutClient()
 {
-    QSize reach(0, 0);
+    TSize reach;
     for (const TControl* control : Controls())
-        reach = reach.expandedTo(QSize(control->BoundsRight(), control->BoundsBottom()));
-    const QSize client = formWindow()->arrange(ScrollExtent(), reach, m_autoScroll);
-    if (m_lateFrameResize && formWindow()->size() != m_lateFrameResize->from) {
+        reach = reach.expandedTo({control->BoundsRight(), control->BoundsBottom()});
+    const TSize client =
+        fromQt(formWindow()->arrange(toQt(ScrollExtent()), toQt(reach), m_autoScroll));
+    const TSize windowSize = fromQt(formWindow()->size());
+    if (m_lateFrameResize && windowSize != m_lateFrameResize->from) {
         // The size a late frame gave is the room the controls were laid out for: they
         // keep their places, and it is no resize.
         const bool lateFrame =
-            !m_lateFrameResize->to || formWindow()->size() == *m_lateFrameResize->to;
+            !m_lateFrameResize->to || windowSize == *m_lateFrameResize->to;
         m_lateFrameResize.reset();
         if (lateFrame) {
             rebaseClientSize(client);

@@ -11,8 +11,6 @@
 #include "NotifyEvent.h"
 #include "WinControl.h"
 
-#include <QSize>
-
 #include <memory>
 #include <optional>
 #include <utility>
@@ -113,7 +111,7 @@ public:
     // client area; and the extents they are measured against.
     bool HorzScrollBarVisible() const;
     bool VertScrollBarVisible() const;
-    QSize ScrollExtent() const;
+    TSize ScrollExtent() const;
 
     // The top-level window on the screen.
     QWidget* window() const;
@@ -158,7 +156,7 @@ private:
     static bool hasTabStop(const TWinControl* control);
 
     QString m_caption;
-    QSize m_clientRequest;
+    TSize m_clientRequest;
     bool m_sizeByClient = false;
     TFormBorderStyle m_borderStyle = bsSizeable;
     TBorderIcons m_borderIcons = TBorderIcons(biSystemMenu) | biMinimize | biMaximize;
@@ -175,18 +173,18 @@ private:
     // changes the window's size with the controls still standing as first laid out, the
     // window's size before and, once asked for, after: the new size is the room they were
     // meant for, not a resize.
-    QSize m_firstClientSize;
+    TSize m_firstClientSize;
     struct LateFrameResize
     {
-        QSize from;
-        std::optional<QSize> to;
+        TSize from;
+        std::optional<TSize> to;
     };
     std::optional<LateFrameResize> m_lateFrameResize;
     std::unique_ptr<WindowFrame> m_frame;
     std::unique_ptr<FrameFunctions> m_frameFunctions;
     QEventLoop* m_modalLoop = nullptr;
     // The window's own size limits, kept while a modal window holds it at its size.
-    std::optional<std::pair<QSize, QSize>> m_limitsWhileBlocked;
+    std::optional<std::pair<TSize, TSize>> m_limitsWhileBlocked;
 };
 
 // The form that a control stands on, or nullptr.

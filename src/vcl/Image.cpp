@@ -3,6 +3,7 @@
 #include "Picture.h"
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
+#include "platform/QtGeometry.h"
 
 #include <QPainter>
 
@@ -69,12 +70,12 @@ void TImage::adjustSize()
         SetBounds(Left(), Top(), m_picture->Width(), m_picture->Height());
 }
 
-QRect TImage::DestRect() const
+TRect TImage::DestRect() const
 {
     int width = m_picture->Width();
     int height = m_picture->Height();
     if (width <= 0 || height <= 0)
-        return QRect();
+        return {};
     const int clientWidth = qMax(0, Width());
     const int clientHeight = qMax(0, Height());
     if (m_stretch || (m_proportional && (width > clientWidth || height > clientHeight))) {
@@ -92,10 +93,9 @@ QRect TImage::DestRect() const
             height = clientHeight;
         }
     }
-    QRect rect(0, 0, width, height);
     if (m_center)
-        rect.moveTo((clientWidth - width) / 2, (clientHeight - height) / 2);
-    return rect;
+        return {(clientWidth - width) / 2, (clientHeight - height) / 2, width, height};
+    return {0, 0, width, height};
 }
 
 QImage TImage::scaledNearest(const QImage& source, QSize size)
@@ -120,7 +120,7 @@ QImage TImage::scaledNearest(const QImage& source, QSize size)
 void TImage::paint(QPainter& painter)
 {
     TGraphic* graphic = m_picture->Graphic();
-    const QRect dest = DestRect();
+    const QRect dest = toQt(DestRect());
     if (!graphic || dest.isEmpty())
         return;
     const QImage& bitmap = graphic->Bitmap();

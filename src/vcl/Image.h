@@ -39,7 +39,7 @@ public:
     void setAutoSize(bool autoSize);
 
     // Where in the control the picture is drawn; empty without a picture.
-    QRect DestRect() const;
+    TRect DestRect() const;
 
     // The picture at a size: the pixel at (x, y) is the source's at
     // (x * width / newWidth, y * height / newHeight).

@@ -2,6 +2,7 @@
 
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
+#include "platform/QtGeometry.h"
 
 #include <QPainter>
 
@@ -32,7 +33,7 @@ void TShape::setShape(TShapeType shape)
     }
 }
 
-QRect TShape::FigureRect() const
+TRect TShape::FigureRect() const
 {
     // The figure's box starts half a pen inside the control and is
     // width - pen + 1 pixels wide with its right and bottom edge excluded (one
@@ -51,7 +52,7 @@ QRect TShape::FigureRect() const
         top += (height - side) / 2;
         width = height = side;
     }
-    return QRect(left, top, width - 1, height - 1);
+    return {left, top, width - 1, height - 1};
 }
 
 void TShape::paint(QPainter& painter)
@@ -67,7 +68,7 @@ void TShape::paint(QPainter& painter)
     else
         painter.setBrush(resolveColor(m_brush->Color()));
 
-    const QRect figure = FigureRect();
+    const QRect figure = toQt(FigureRect());
     if (figure.width() < 0 || figure.height() < 0)
         return;
     switch (m_shape) {

@@ -26,7 +26,7 @@ public:
 
     // The rectangle, in the control's own pixels, that the figure's outline runs
     // through: right and bottom edges included.
-    QRect FigureRect() const;
+    TRect FigureRect() const;
 
 protected:
     void paint(QPainter& painter) override;

@@ -27,7 +27,7 @@ void TWinControl::removeControl(TControl* control)
     m_controls.removeOne(control);
 }
 
-bool TWinControl::setClientSize(QSize size)
+bool TWinControl::setClientSize(TSize size)
 {
     if (m_clientSizeKnown && size == m_clientSize)
         return false;
@@ -38,7 +38,7 @@ bool TWinControl::setClientSize(QSize size)
     return true;
 }
 
-void TWinControl::rebaseClientSize(QSize size)
+void TWinControl::rebaseClientSize(TSize size)
 {
     m_clientSize = size;
     m_clientSizeKnown = true;
@@ -48,7 +48,7 @@ void TWinControl::rebaseClientSize(QSize size)
 
 void TWinControl::Resized()
 {
-    setClientSize(QSize(Width(), Height()));
+    setClientSize({Width(), Height()});
 }
 
 void TWinControl::ColorChanged()

@@ -30,7 +30,7 @@ public:
 
     // The area in which the children's coordinates are measured.
     virtual QWidget* clientWidget() const { return widget(); }
-    QSize ClientSize() const { return m_clientSize; }
+    TSize ClientSize() const { return m_clientSize; }
     bool ClientSizeKnown() const { return m_clientSizeKnown; }
 
     void Loaded() override;
@@ -39,10 +39,10 @@ protected:
     TWinControl(TComponent* AOwner, QWidget* widget);
 
     // Lays the children out for a new client size; true if the size changed.
-    bool setClientSize(QSize size);
+    bool setClientSize(TSize size);
     // Takes `size` as the client size the children stand in as they are: nothing moves,
     // and their anchors count from this size on.
-    void rebaseClientSize(QSize size);
+    void rebaseClientSize(TSize size);
     void Resized() override;
     void ColorChanged() override;
     void FontChanged() override;
@@ -58,7 +58,7 @@ private:
     void removeControl(TControl* control);
 
     QList<TControl*> m_controls;
-    QSize m_clientSize;
+    TSize m_clientSize;
     bool m_clientSizeKnown = false;
     int m_tabOrder = -1;
     bool m_tabStop = true;
