@@ -495,8 +495,7 @@ void TForm::layoutClient()
     if (m_lateFrameResize && windowSize != m_lateFrameResize->from) {
         // The size a late frame gave is the room the controls were laid out for: they
         // keep their places, and it is no resize.
-        const bool lateFrame =
-            !m_lateFrameResize->to || windowSize == *m_lateFrameResize->to;
+        const bool lateFrame = !m_lateFrameResize->to || windowSize == *m_lateFrameResize->to;
         m_lateFrameResize.reset();
         if (lateFrame) {
             rebaseClientSize(client);
