@@ -5,6 +5,8 @@
 #       [COMMAND program arg...]   run this instead of building a test program (a script, a
 #                                  benchmark built elsewhere)
 #       [LIBRARIES target...]      linked to the test program, besides Qt6::Test
+#       [DOCTEST]                  a test of plain C++ on doctest, in place of Qt6::Test: it
+#                                  builds with any C++20 compiler and needs no Qt
 #       [DEFINES definition...]    compile definitions of the test program
 #       [DEPENDS target...]        targets to build before the test program
 #       [ENVIRONMENT VAR=value...]
@@ -13,7 +15,7 @@
 #       [WINDOW_MANAGERS wm...])   registers the test once per window manager, as name_wm with
 #                                  ZUMPEL_TEST_WM=wm in its environment
 function(zumpel_add_test)
-    cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;TIMEOUT"
+    cmake_parse_arguments(PARSE_ARGV 0 arg "DOCTEST" "NAME;TIMEOUT"
         "SOURCES;COMMAND;LIBRARIES;DEFINES;DEPENDS;ENVIRONMENT;LABELS;WINDOW_MANAGERS")
     if(NOT arg_NAME)
         message(FATAL_ERROR "zumpel_add_test: NAME is required")
@@ -36,7 +38,11 @@ function(zumpel_add_test)
             set(arg_SOURCES ${arg_NAME}.cpp)
         endif()
         add_executable(${arg_NAME} ${arg_SOURCES})
-        target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBRARIES} Qt6::Test)
+        if(arg_DOCTEST)
+            target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBRARIES} doctest::doctest)
+        else()
+            target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBRARIES} Qt6::Test)
+        endif()
         target_compile_definitions(${arg_NAME} PRIVATE ${arg_DEFINES})
         set(command ${arg_NAME})
     endif()

@@ -13,11 +13,12 @@ ZUMPEL_BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libjpeg62-t
 # command-line tools (xrandr among them, which divides a screen into two monitors), and
 # at-spi2-core's accessibility bus that a screen reader reads the windows from. Mutter and KWin
 # also run the GNOME and KDE Wayland sessions, with XWayland as their X server and Qt's Wayland
-# plugin there for the program to choose. Python runs the check of the sources' include graph.
+# plugin there for the program to choose. Python runs the check of the sources' include graph;
+# doctest, header-only, runs the tests of the parts that stand on no Qt.
 # shellcheck disable=SC2034
 ZUMPEL_TEST_PACKAGES=(xvfb openbox mutter xfwm4 kwin-x11 kwin-style-breeze kwin-wayland xwayland
     qt6-wayland dbus-daemon libgl1-mesa-dri xdotool imagemagick x11-utils x11-xserver-utils wmctrl
-    libbenchmark-dev desktop-file-utils appstream at-spi2-core python3)
+    libbenchmark-dev doctest-dev desktop-file-utils appstream at-spi2-core python3)
 # The fuzz step of scripts/test builds its libFuzzer targets with clang and its runtimes: the
 # release's default clang (14 on Debian 12, 19 on Debian 13), through the unversioned packages
 # that both releases have.

@@ -8,9 +8,9 @@
 
 using namespace Vcl;
 
-QString ProgramTitle()
+String ProgramTitle()
 {
-    return QStringLiteral("Зумпель");
+    return "Зумпель";
 }
 
 void CreateProgramWindows()

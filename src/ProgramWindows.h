@@ -4,10 +4,10 @@
 // makes them. Tests and benchmarks call the same function, so that they drive the windows the
 // program itself has.
 
-#include <QString>
+#include "vcl/String.h"
 
 // The title the application carries; error boxes are captioned with it.
-QString ProgramTitle();
+Vcl::String ProgramTitle();
 
 // Initializes Application, gives it the program's title and creates its windows in order: the
 // main window Form1 (whose ball starts ticking at once), then AboutBox and Form3. Whatever the

@@ -19,6 +19,7 @@
 #include "vcl/JPEGImage.h"
 #include "vcl/Menus.h"
 #include "vcl/Timer.h"
+#include "vcl/platform/QtString.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,7 +96,7 @@ private slots:
     // [SECTION] Controls and the logo: places, decoding, stretching
     void controlsStandOnTheirParents()
     {
-        QCOMPARE(AboutBox->Caption(), QStringLiteral("About"));
+        QCOMPARE(toQt(AboutBox->Caption()), QStringLiteral("About"));
         QCOMPARE(AboutBox->BorderStyle(), bsDialog);
         QCOMPARE(AboutBox->ClientWidth(), 298);
         QCOMPARE(AboutBox->ClientHeight(), 213);
@@ -127,7 +128,7 @@ private slots:
 
         TButton* ok = AboutBox->OKButton;
         QCOMPARE(QRect(ok->Left(), ok->Top(), ok->Width(), ok->Height()), QRect(111, 180, 75, 25));
-        QCOMPARE(ok->Caption(), QStringLiteral("OK"));
+        QCOMPARE(toQt(ok->Caption()), QStringLiteral("OK"));
         QVERIFY(ok->Default());
         QCOMPARE(ok->ModalResult(), int(mrOk));
         QCOMPARE(ok->TabOrder(), 1);
@@ -243,13 +244,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QPoint, place);
         QFETCH(int, lines);
-        auto* label = qobject_cast<TLabel*>(AboutBox->FindComponent(name));
+        auto* label = qobject_cast<TLabel*>(AboutBox->FindComponent(fromQt(name)));
         QVERIFY(label);
         const QFontMetrics metrics(label->Font()->toQFont());
         const QStringList drawn = label->Lines();
 
         QCOMPARE(drawn.size(), qsizetype(lines));
-        QCOMPARE(drawn.join(u' '), label->Caption());
+        QCOMPARE(drawn.join(u' '), toQt(label->Caption()));
         int widest = 0;
         for (const QString& line : drawn)
             widest = qMax(widest, metrics.horizontalAdvance(line));

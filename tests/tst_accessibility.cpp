@@ -15,6 +15,7 @@
 #include "vcl/FormInternals_p.h"
 #include "vcl/Menus.h"
 #include "vcl/platform/MenuBar.h"
+#include "vcl/platform/QtString.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -43,7 +44,7 @@ TControl* controlNamed(const QString& form, const QString& component)
     TForm* window = formNamed(form);
     if (!window || component.isEmpty())
         return window;
-    return qobject_cast<TControl*>(window->FindComponent(component));
+    return qobject_cast<TControl*>(window->FindComponent(fromQt(component)));
 }
 
 void addControlColumns()
@@ -146,7 +147,7 @@ void AccessibilityTest::namesWithTheCaptionOfTheMoment()
     QAccessibleInterface* described = QAccessible::queryAccessibleInterface(control->widget());
     QVERIFY(described);
     const QString before = described->text(QAccessible::Name);
-    QVERIFY(control->setProperty("Caption", caption));
+    QVERIFY(control->setProperty("Caption", QVariant::fromValue(fromQt(caption))));
     QCOMPARE_NE(before, name);
     QCOMPARE(QAccessible::queryAccessibleInterface(control->widget()), described);
     QCOMPARE(described->text(QAccessible::Name), name);
@@ -187,12 +188,12 @@ void AccessibilityTest::menuBarReadsItsItems()
         QAccessibleInterface* item = described->child(i);
         QVERIFY(item);
         QCOMPARE(item->role(), QAccessible::MenuItem);
-        QCOMPARE(item->text(QAccessible::Name), items.at(i)->Caption());
+        QCOMPARE(item->text(QAccessible::Name), toQt(items.at(i)->Caption()));
         QCOMPARE(item->parent(), described);
         QCOMPARE(described->indexOfChild(item), i);
-        QVERIFY2(!item->state().invisible, qPrintable(items.at(i)->Caption()));
+        QVERIFY2(!item->state().invisible, qPrintable(toQt(items.at(i)->Caption())));
         const QRect rect = item->rect();
-        QVERIFY2(onScreen.contains(rect), qPrintable(items.at(i)->Caption()));
+        QVERIFY2(onScreen.contains(rect), qPrintable(toQt(items.at(i)->Caption())));
         QCOMPARE(rect.top() > firstRowTop, rows.at(i) > 0);
         QCOMPARE(described->childAt(rect.center().x(), rect.center().y()), item);
     }

@@ -24,6 +24,7 @@
 #include "vcl/description/DescriptionLoader.h"
 
 #include "support/WindowDesign.h"
+#include "vcl/platform/QtString.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -70,7 +71,7 @@ QString readErrorOf(const QString& text)
     try {
         applyDescription(&form, text, fileName);
     } catch (const EReadError& e) {
-        return e.Message();
+        return toQt(e.Message());
     }
     return QString();
 }
@@ -296,7 +297,7 @@ void DescriptionTest::fileErrorsNameTheFile()
             readDescription(&form, file);
             QFAIL(qPrintable(QStringLiteral("%1 was read without an error").arg(file)));
         } catch (const EReadError& e) {
-            QVERIFY2(e.Message().startsWith(prefix), qPrintable(e.Message()));
+            QVERIFY2(toQt(e.Message()).startsWith(prefix), qPrintable(toQt(e.Message())));
         }
     }
 }
@@ -377,14 +378,14 @@ TProbeForm Form1 {
 )"),
                      fileName);
 
-    QCOMPARE(form.Name(), QStringLiteral("Form1"));
-    QCOMPARE(form.Caption(), QStringLiteral("Зумпель \"мяч\"\\2\tпуск\n и стоп"));
+    QCOMPARE(toQt(form.Name()), QStringLiteral("Form1"));
+    QCOMPARE(toQt(form.Caption()), QStringLiteral("Зумпель \"мяч\"\\2\tпуск\n и стоп"));
     QVERIFY(form.MainMenu1);
     QCOMPARE(form.Menu(), form.MainMenu1);
     QCOMPARE(form.Color(), clGradientActiveCaption);
     QCOMPARE(form.Font()->Height(), -13);
     QCOMPARE(form.Font()->Style(), TFontStyles(fsBold) | fsUnderline);
-    QCOMPARE(form.Font()->Name(), QStringLiteral("Arial"));
+    QCOMPARE(toQt(form.Font()->Name()), QStringLiteral("Arial"));
     QCOMPARE(form.Font()->Color(), clBtnText);
     QCOMPARE(form.Font()->Charset(), RUSSIAN_CHARSET);
     QCOMPARE(form.BorderIcons(), TBorderIcons());
@@ -403,7 +404,7 @@ TProbeForm Form1 {
     QCOMPARE(form.Shape1->Pen()->Width(), 3);
 
     QVERIFY(form.N1);
-    QCOMPARE(form.N1->Caption(), QStringLiteral("&Файл"));
+    QCOMPARE(toQt(form.N1->Caption()), QStringLiteral("&Файл"));
     QCOMPARE(form.N1->Enabled(), false);
     QCOMPARE(form.N1->OnClick().receiver(), &form);
     QCOMPARE(form.N1->OnClick().handlerName(), QByteArray("N1Click"));
@@ -439,13 +440,13 @@ void DescriptionTest::fieldsAndParentsAreBound()
     for (const char* name : {"Panel1", "Shape1", "ScrollBar1", "MainMenu1", "N1"}) {
         auto* component = form.property(name).value<QObject*>();
         QVERIFY2(component, name);
-        QCOMPARE(component, form.FindComponent(QString::fromLatin1(name)));
+        QCOMPARE(component, form.FindComponent(name));
         QCOMPARE(qobject_cast<TComponent*>(component)->Owner(), &form);
     }
-    auto* panel2 = qobject_cast<TPanel*>(form.FindComponent(QStringLiteral("Panel2")));
-    auto* label1 = qobject_cast<TLabel*>(form.FindComponent(QStringLiteral("Label1")));
-    auto* n2 = qobject_cast<TMenuItem*>(form.FindComponent(QStringLiteral("N2")));
-    auto* n3 = qobject_cast<TMenuItem*>(form.FindComponent(QStringLiteral("N3")));
+    auto* panel2 = qobject_cast<TPanel*>(form.FindComponent(u"Panel2"));
+    auto* label1 = qobject_cast<TLabel*>(form.FindComponent(u"Label1"));
+    auto* n2 = qobject_cast<TMenuItem*>(form.FindComponent(u"N2"));
+    auto* n3 = qobject_cast<TMenuItem*>(form.FindComponent(u"N3"));
     QVERIFY(panel2 && label1 && n2 && n3);
     for (TComponent* component : form.Components())
         QCOMPARE(component->Owner(), &form);
@@ -461,7 +462,7 @@ void DescriptionTest::fieldsAndParentsAreBound()
     QCOMPARE(n2->Items(), QList<TMenuItem*>{n3});
 
     for (TComponent* component : form.Components())
-        QVERIFY2(!component->Loading(), qPrintable(component->Name()));
+        QVERIFY2(!component->Loading(), qPrintable(toQt(component->Name())));
     QVERIFY(!form.Loading());
 }
 

@@ -9,6 +9,7 @@
 #include "Unit1.h"
 #include "vcl/Application.h"
 #include "vcl/Exceptions.h"
+#include "vcl/platform/QtString.h"
 
 #include <QTest>
 #include <QWindow>
@@ -84,7 +85,7 @@ void ErrorsTest::errorBoxText()
 {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(TApplication::ErrorBoxText(message), shown);
+    QCOMPARE(toQt(TApplication::ErrorBoxText(fromQt(message))), shown);
 }
 
 void ErrorsTest::showExceptionBox_data()
@@ -105,9 +106,9 @@ void ErrorsTest::showExceptionBox()
     QVERIFY(ProgramFixture::showMainForm());
     MessageBoxProbe probe;
     probe.start();
-    Application->ShowException({QStringLiteral("EOutOfResources"), message});
+    Application->ShowException({u"EOutOfResources", fromQt(message)});
     QVERIFY(probe.seen());
-    QCOMPARE(probe.title(), ProgramTitle());
+    QCOMPARE(probe.title(), toQt(ProgramTitle()));
     QCOMPARE(probe.text(), shown);
     QCOMPARE(probe.icon(), QMessageBox::Critical);
     QVERIFY(probe.hadOkButton());
@@ -141,7 +142,7 @@ void ErrorsTest::handlerErrorLeavesProgramRunning()
     else
         Form1->ScrollBar3->setPosition(2);
     QVERIFY(probe.seen());
-    QCOMPARE(probe.title(), ProgramTitle());
+    QCOMPARE(probe.title(), toQt(ProgramTitle()));
     QCOMPARE(probe.text(), QStringLiteral("Not enough timers available."));
     QCOMPARE(probe.icon(), QMessageBox::Critical);
     QVERIFY(probe.hadOkButton());
@@ -176,7 +177,7 @@ void ErrorsTest::movesBeforeTheErrorAreShownWithIt()
         Form1->Shape1->setTop(66);
         // Runs in the box's own event loop.
         QTimer::singleShot(0, this, [&] { ballWidgetWhileReported = ball->pos(); });
-        throw EInvalidOperation(QStringLiteral("Failed after the moves"));
+        throw EInvalidOperation("Failed after the moves");
     };
     Form1->Button1->setOnClick(failing.event());
 

@@ -265,7 +265,7 @@ void FaultsTest::errorBoxDuringAPressOnAButtonEndsItWithoutAClick()
     int failuresLeft = 1;
     tick.probe = [&](TObject*) {
         if (failuresLeft-- > 0)
-            throw EInvalidOperation(QStringLiteral("Injected fault"));
+            throw EInvalidOperation("Injected fault");
     };
     Form1->Timer1->setOnTimer(tick.event());
 
@@ -328,7 +328,7 @@ void FaultsTest::escapingErrorLeavesProgramAndTimerRunning()
     int failuresLeft = 1;
     handler.probe = [&](TObject*) {
         if (failuresLeft-- > 0)
-            throw EInvalidOperation(QStringLiteral("Injected fault"));
+            throw EInvalidOperation("Injected fault");
     };
 
     std::function<void()> raise;
@@ -417,7 +417,7 @@ void FaultsTest::quitWhileAWindowIsModal()
     QFETCH(int, signalNumber);
 
     EventRecorder failing;
-    failing.probe = [](TObject*) { throw EInvalidOperation(QStringLiteral("Injected fault")); };
+    failing.probe = [](TObject*) { throw EInvalidOperation("Injected fault"); };
     Form1->Button1->setOnClick(failing.event());
 
     bool endedFromOutside = false;

@@ -10,6 +10,7 @@
 #include "vcl/Application.h"
 #include "vcl/FormInternals_p.h"
 #include "vcl/TextBlock.h"
+#include "vcl/platform/QtString.h"
 
 #include <QFontMetrics>
 #include <QScrollBar>
@@ -62,7 +63,7 @@ private slots:
         TLabel* label = Form3->Label1;
         label->setAutoSize(false);
         label->setWidth(width);
-        label->setCaption(text);
+        label->setCaption(fromQt(text));
         label->setAutoSize(true);
 
         const QStringList lines = label->Lines();
@@ -93,8 +94,8 @@ private slots:
     void labelIsTheMeasuredTealBlock()
     {
         TLabel* label = Form3->Label1;
-        const TextBlock block(label->Caption(), label->Font()->toQFont(), 226);
-        QVERIFY(label->Caption().endsWith(QStringLiteral("РЕЗУЛЬТАТ   ")));
+        const TextBlock block(toQt(label->Caption()), label->Font()->toQFont(), 226);
+        QVERIFY(toQt(label->Caption()).endsWith(QStringLiteral("РЕЗУЛЬТАТ   ")));
         QCOMPARE(QSize(label->Width(), label->Height()), block.size());
         QVERIFY(label->Width() <= 226 || block.lines().size() == 1);
         QCOMPARE(label->Color(), clTeal);
@@ -143,9 +144,9 @@ private slots:
         QCOMPARE(Form3->HorzScrollBarVisible(), horizontal);
         QCOMPARE(Form3->VertScrollBarVisible(), vertical);
         // Resizing never moves or re-wraps the label.
-        QCOMPARE(
-            QRect(label->Left(), label->Top(), label->Width(), label->Height()),
-            QRect(QPoint(0, 0), TextBlock(label->Caption(), label->Font()->toQFont(), 226).size()));
+        QCOMPARE(QRect(label->Left(), label->Top(), label->Width(), label->Height()),
+                 QRect(QPoint(0, 0),
+                       TextBlock(toQt(label->Caption()), label->Font()->toQFont(), 226).size()));
         if (horizontal) {
             // Scrolling to the end brings the label's right edge into view.
             QScrollBar* bar = FormInternals::horizontalBar(*Form3);

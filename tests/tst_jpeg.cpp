@@ -20,6 +20,7 @@
 #include "vcl/Panel.h"
 #include "vcl/description/DescriptionLoader.h"
 #include "vcl/platform/QtGeometry.h"
+#include "vcl/platform/QtString.h"
 
 #include <QFile>
 #include <QTest>
@@ -141,8 +142,8 @@ public:
     explicit ProbeForm(const QString& description)
     {
         applyDescription(&form, description, QStringLiteral("probe.form"));
-        panel = qobject_cast<TPanel*>(form.FindComponent(QStringLiteral("Panel1")));
-        image = qobject_cast<TImage*>(form.FindComponent(QStringLiteral("Image1")));
+        panel = qobject_cast<TPanel*>(form.FindComponent(u"Panel1"));
+        image = qobject_cast<TImage*>(form.FindComponent(u"Image1"));
     }
 
     TJPEGImage* jpeg() const { return dynamic_cast<TJPEGImage*>(image->Picture()->Graphic()); }
@@ -358,7 +359,7 @@ private slots:
         try {
             ProbeForm probe(imageForm(bytes));
         } catch (const EReadError& e) {
-            message = e.Message();
+            message = toQt(e.Message());
         }
         QCOMPARE(message,
                  QStringLiteral("probe.form:%1: %2").arg(kPictureLine).arg(jpegError(code)));
@@ -388,7 +389,7 @@ private slots:
         box.start();
         QVERIFY(probe.show());
         QTRY_VERIFY(box.seen());
-        QCOMPARE(box.text(), TApplication::ErrorBoxText(jpegError(code)));
+        QCOMPARE(box.text(), toQt(TApplication::ErrorBoxText(fromQt(jpegError(code)))));
         QCOMPARE(box.icon(), QMessageBox::Critical);
         QCOMPARE(jpeg->DecodeCount(), 1);
         QVERIFY(!jpeg->Decoded());

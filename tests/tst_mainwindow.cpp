@@ -22,6 +22,7 @@
 #include "vcl/FormInternals_p.h"
 #include "vcl/platform/MenuBar.h"
 #include "vcl/platform/QtGeometry.h"
+#include "vcl/platform/QtString.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,7 +119,7 @@ QRect bounds(const TControl* control)
 
 TWinControl* control(const QString& name)
 {
-    return qobject_cast<TWinControl*>(Form1->FindComponent(name));
+    return qobject_cast<TWinControl*>(Form1->FindComponent(fromQt(name)));
 }
 
 // A key as the window system delivers it: to the window, on to its focus widget, unless a
@@ -151,7 +152,7 @@ QList<QRgb> frameOf(const QImage& image)
 // The frame of a plain Qt push button like `button`, drawn as a window's default button or not.
 QList<QRgb> referenceFrame(const TButton* button, bool asDefault)
 {
-    QPushButton reference(button->Caption());
+    QPushButton reference(toQt(button->Caption()));
     reference.setFont(button->widget()->font());
     reference.resize(button->widget()->size());
     reference.setDefault(asDefault);
@@ -631,8 +632,8 @@ void MainWindowTest::buttonsDrawInTheirWindowsFont()
     ProgramFixture::create();
 
     TForm* form = aboutBox ? static_cast<TForm*>(AboutBox) : static_cast<TForm*>(Form1);
-    auto* target = qobject_cast<TButton*>(form->FindComponent(button));
-    auto* text = qobject_cast<TLabel*>(form->FindComponent(label));
+    auto* target = qobject_cast<TButton*>(form->FindComponent(fromQt(button)));
+    auto* text = qobject_cast<TLabel*>(form->FindComponent(fromQt(label)));
     QVERIFY(target && text);
     // The labels draw in their window's font; the button's caption must come out the same.
     const QFontInfo expected(text->Font()->toQFont());
@@ -665,11 +666,12 @@ void MainWindowTest::focusedButtonDrawnAsDefault()
     QVERIFY(control(focus)->Focused());
 
     for (const TButton* button : {Form1->Button1, Form1->Button2}) {
-        const bool focused = button->Name() == focus;
+        const bool focused = toQt(button->Name()) == focus;
         const QList<QRgb> frame = frameOf(button->widget()->grab().toImage());
-        QVERIFY2(frame == referenceFrame(button, focused),
-                 qPrintable(button->Name() + (focused ? QStringLiteral(" not drawn as default")
-                                                      : QStringLiteral(" drawn as default"))));
+        QVERIFY2(
+            frame == referenceFrame(button, focused),
+            qPrintable(toQt(button->Name()) + (focused ? QStringLiteral(" not drawn as default")
+                                                       : QStringLiteral(" drawn as default"))));
         // And the two looks differ at all in this style.
         QVERIFY(referenceFrame(button, true) != referenceFrame(button, false));
     }

@@ -167,7 +167,7 @@ void TimerFdServiceTest::noDescriptorNoCountdown()
     // with no descriptor to be had, takes a sound object for a broken one. Let it meet the
     // error's type while descriptors are still free.
     try {
-        throw EOutOfResources(QString());
+        throw EOutOfResources(Vcl::String());
     } catch (const EOutOfResources&) {
     }
     {

@@ -83,7 +83,7 @@ void RunProgramTest::exitCode()
         if (failure.isEmpty()) {
             startAndQuit(endedFromOutside);
         } else if (failure == QLatin1String("EOutOfResources")) {
-            throw EOutOfResources(QStringLiteral("Not enough timers available"));
+            throw EOutOfResources("Not enough timers available");
         } else if (failure == QLatin1String("EInvalidOperation")) {
             CreateProgramWindows();
             AboutBox->Show();

@@ -16,6 +16,7 @@
 #include "vcl/Application.h"
 #include "vcl/Exceptions.h"
 #include "vcl/Timer.h"
+#include "vcl/platform/QtString.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -53,7 +54,7 @@ template <typename F> QString outOfResourcesMessage(F&& step)
     try {
         step();
     } catch (const Vcl::EOutOfResources& e) {
-        return e.Message();
+        return toQt(e.Message());
     }
     return QString();
 }
@@ -89,7 +90,7 @@ class TimerTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_app.setTitle(QStringLiteral("Зумпель")); }
+    void initTestCase() { m_app.setTitle("Зумпель"); }
 
     void createdEnabledWithOneSecondAndIdle();
     void attachingTheHandlerStartsAFullInterval();
@@ -366,7 +367,7 @@ void TimerTest::handlerErrorIsReportedAndTicksGoOn()
     t.recorder.probe = [&t](Vcl::TObject*) {
         t.ticks.append(t.clock.service.now());
         if (t.ticks.size() == 2)
-            throw Vcl::EInvalidOperation(QStringLiteral("Мяч улетел"));
+            throw Vcl::EInvalidOperation("Мяч улетел");
     };
     t.attach();
 

@@ -6,6 +6,7 @@
 #include "platform/EventDispatch.h"
 #include "platform/FormWindow.h"
 #include "platform/PaintThreads.h"
+#include "platform/QtString.h"
 #include "platform/QuitSignals.h"
 #include "startup/ProcessStart.h"
 
@@ -101,17 +102,18 @@ void TApplication::closeRequestedWhileBlocked(QWindow* window)
     }
 }
 
-QString TApplication::ErrorBoxText(const QString& message)
+String TApplication::ErrorBoxText(const String& message)
 {
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
+    if (!message.empty() && message.units().back() > u'.')
+        return message + u".";
     return message;
 }
 
 void TApplication::ShowException(const ErrorReport& report)
 {
     QPointer<QWidget> active = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, m_title, ErrorBoxText(report.message), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, toQt(m_title), toQt(ErrorBoxText(report.message)),
+                    QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     const FormPresentation::NestedLoop modal;
     box.exec();
@@ -124,7 +126,7 @@ void TApplication::ShowException(const ErrorReport& report)
 void ShowStartupError(const ErrorReport& report)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
-                    QStringLiteral("%1: %2").arg(report.kind, report.message), QMessageBox::Ok);
+                    toQt(report.kind + u": " + report.message), QMessageBox::Ok);
     box.exec();
 }
 
@@ -137,17 +139,17 @@ int RunProgram(int& argc, char** argv, const ProgramIdentity& identity,
                const std::function<void()>& startUp)
 {
     ProcessStart process(argc, argv);
-    if (const std::optional<int> exitCode =
-            process.prepare({identity.applicationName, identity.summary, identity.version}))
+    if (const std::optional<int> exitCode = process.prepare(
+            {toQt(identity.applicationName), toQt(identity.summary), toQt(identity.version)}))
         return *exitCode;
     paintWithoutThreadsStartedLater();
     QApplication qtApplication(process.qtArgc(), process.qtArgv());
     process.qtStarted();
     startPaintThreadsForGood();
-    if (!identity.applicationName.isEmpty())
-        QCoreApplication::setApplicationName(identity.applicationName);
-    if (!identity.desktopFileName.isEmpty())
-        QGuiApplication::setDesktopFileName(identity.desktopFileName);
+    if (!identity.applicationName.empty())
+        QCoreApplication::setApplicationName(toQt(identity.applicationName));
+    if (!identity.desktopFileName.empty())
+        QGuiApplication::setDesktopFileName(toQt(identity.desktopFileName));
     auto* application = new TApplication;
     int exitCode = 0;
     try {

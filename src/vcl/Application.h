@@ -22,15 +22,15 @@ class TForm;
 class TApplication : public TComponent
 {
     Q_OBJECT
-    Q_PROPERTY(QString Title READ Title WRITE setTitle)
+    Q_PROPERTY(Vcl::String Title READ Title WRITE setTitle)
 
 public:
     TApplication();
     ~TApplication() override;
 
     void Initialize() {}
-    QString Title() const { return m_title; }
-    void setTitle(const QString& title) { m_title = title; }
+    String Title() const { return m_title; }
+    void setTitle(const String& title) { m_title = title; }
 
     // Creates a window of class T from its description and stores it in
     // reference, which is set before the description is applied. The first window
@@ -69,7 +69,7 @@ public:
     void ShowException(const ErrorReport& report);
     // The text that box shows for a message: a full stop appended unless the
     // message is empty or already ends in a character up to and including one.
-    static QString ErrorBoxText(const QString& message);
+    static String ErrorBoxText(const String& message);
 
 signals:
     void terminating();
@@ -78,7 +78,7 @@ private:
     void formCreated(TForm* form);
     void closeRequestedWhileBlocked(QWindow* window);
 
-    QString m_title;
+    String m_title;
     TForm* m_mainForm = nullptr;
     QList<TForm*> m_forms;
     TWindowState m_startState = wsNormal;
@@ -101,10 +101,10 @@ int RunProgram(int& argc, char** argv, const std::function<void()>& startUp);
 // The version and the one-line summary are what --version and --help print.
 struct ProgramIdentity
 {
-    QString applicationName;
-    QString desktopFileName;
-    QString version;
-    QString summary;
+    String applicationName;
+    String desktopFileName;
+    String version;
+    String summary;
 };
 
 // RunProgram for a program that tells the desktop who it is before its first

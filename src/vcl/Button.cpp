@@ -3,6 +3,7 @@
 #include "Form.h"
 #include "description/ClassRegistry.h"
 #include "platform/EventDispatch.h"
+#include "platform/QtString.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -71,10 +72,10 @@ void TButton::Click()
     dispatchEvent(m_onClick, this);
 }
 
-void TButton::setCaption(const QString& caption)
+void TButton::setCaption(const String& caption)
 {
     m_caption = caption;
-    static_cast<QPushButton*>(widget())->setText(caption);
+    static_cast<QPushButton*>(widget())->setText(toQt(caption));
 }
 
 void TButton::setDefault(bool isDefault)

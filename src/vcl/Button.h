@@ -12,7 +12,7 @@ namespace Vcl {
 class TButton : public TWinControl
 {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(Vcl::String Caption READ Caption WRITE setCaption)
     Q_PROPERTY(bool Default READ Default WRITE setDefault)
     Q_PROPERTY(bool Cancel READ Cancel WRITE setCancel)
     Q_PROPERTY(int ModalResult READ ModalResult WRITE setModalResult)
@@ -21,8 +21,8 @@ class TButton : public TWinControl
 public:
     explicit TButton(TComponent* AOwner);
 
-    QString Caption() const { return m_caption; }
-    void setCaption(const QString& caption);
+    String Caption() const { return m_caption; }
+    void setCaption(const String& caption);
     bool Default() const { return m_default; }
     void setDefault(bool isDefault);
     bool Cancel() const { return m_cancel; }
@@ -43,7 +43,7 @@ protected:
 private:
     void applyFont();
 
-    QString m_caption;
+    String m_caption;
     bool m_default = false;
     bool m_cancel = false;
     int m_modalResult = 0;

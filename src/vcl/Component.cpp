@@ -1,5 +1,7 @@
 #include "Component.h"
 
+#include "platform/QtString.h"
+
 namespace Vcl {
 
 TComponent::TComponent(TComponent* AOwner) : QObject(AOwner), m_owner(AOwner)
@@ -17,10 +19,18 @@ TComponent::~TComponent()
         m_owner->m_components.removeOne(this);
 }
 
-TComponent* TComponent::FindComponent(const QString& name) const
+void TComponent::setName(const String& name)
 {
+    m_name = name;
+    // Qt's own tools (the object tree in a debugger, accessibility) know it by this name.
+    setObjectName(toQt(name));
+}
+
+TComponent* TComponent::FindComponent(const String& name) const
+{
+    const QString wanted = toQt(name);
     for (TComponent* component : m_components)
-        if (component->Name().compare(name, Qt::CaseInsensitive) == 0)
+        if (component->objectName().compare(wanted, Qt::CaseInsensitive) == 0)
             return component;
     return nullptr;
 }

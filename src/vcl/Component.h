@@ -3,6 +3,8 @@
 // The root of every component: a name, an owner that destroys it, and the
 // loading state during which a window description is being applied to it.
 
+#include "String.h"
+
 #include <QList>
 #include <QObject>
 
@@ -11,19 +13,19 @@ namespace Vcl {
 class TComponent : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString Name READ Name WRITE setName)
+    Q_PROPERTY(Vcl::String Name READ Name WRITE setName)
 
 public:
     explicit TComponent(TComponent* AOwner);
     ~TComponent() override;
 
     TComponent* Owner() const { return m_owner; }
-    QString Name() const { return objectName(); }
-    void setName(const QString& name) { setObjectName(name); }
+    String Name() const { return m_name; }
+    void setName(const String& name);
 
     // The components this one owns, in creation order.
     const QList<TComponent*>& Components() const { return m_components; }
-    TComponent* FindComponent(const QString& name) const;
+    TComponent* FindComponent(const String& name) const;
 
     // True from the start of applying a description until Loaded().
     bool Loading() const { return m_loading; }
@@ -36,6 +38,7 @@ public:
     virtual void SetParentComponent(TComponent* container);
 
 private:
+    String m_name;
     TComponent* m_owner = nullptr;
     QList<TComponent*> m_components;
     bool m_loading = false;

@@ -3,23 +3,25 @@
 // The errors the components raise. Each carries a message for the user and names
 // its own kind, which the start-up failure box shows.
 
-#include <QString>
+#include "String.h"
+
 #include <exception>
+#include <string>
 
 namespace Vcl {
 
 class Exception : public std::exception
 {
 public:
-    explicit Exception(QString message);
+    explicit Exception(String message);
 
-    const QString& Message() const { return m_message; }
-    virtual QString ClassName() const { return QStringLiteral("Exception"); }
-    const char* what() const noexcept override { return m_utf8.constData(); }
+    const String& Message() const { return m_message; }
+    virtual String ClassName() const { return u"Exception"; }
+    const char* what() const noexcept override { return m_utf8.c_str(); }
 
 private:
-    QString m_message;
-    QByteArray m_utf8;
+    String m_message;
+    std::string m_utf8;
 };
 
 #define VCL_DECLARE_EXCEPTION(Name, Base)                                                          \
@@ -27,7 +29,7 @@ private:
     {                                                                                              \
     public:                                                                                        \
         using Base::Base;                                                                          \
-        QString ClassName() const override { return QStringLiteral(#Name); }                       \
+        String ClassName() const override { return #Name; }                                        \
     };
 
 // The window system has run out of something: a timer, a window.
@@ -44,8 +46,8 @@ VCL_DECLARE_EXCEPTION(EInvalidGraphic, Exception)
 // The kind and text of any error that reached a catch-all.
 struct ErrorReport
 {
-    QString kind;
-    QString message;
+    String kind;
+    String message;
 };
 ErrorReport describeCurrentException();
 

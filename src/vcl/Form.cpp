@@ -19,6 +19,7 @@
 #include "platform/FrameFunctions.h"
 #include "platform/MenuBar.h"
 #include "platform/QtGeometry.h"
+#include "platform/QtString.h"
 #include "platform/WindowFrame.h"
 
 #include <QApplication>
@@ -109,16 +110,15 @@ void TForm::ReadDescription()
     const QMetaObject* meta = metaObject();
     const int index = meta->indexOfClassInfo("Description");
     if (index < 0)
-        throw EReadError(QStringLiteral("%1 names no window description")
-                             .arg(QString::fromLatin1(meta->className())));
+        throw EReadError(String::fromUtf8(meta->className()) + u" names no window description");
     readDescription(this, QString::fromUtf8(meta->classInfo(index).value()));
 }
 
 // [SECTION] Caption, sizes, border and state
-void TForm::setCaption(const QString& caption)
+void TForm::setCaption(const String& caption)
 {
     m_caption = caption;
-    formWindow()->setWindowTitle(caption);
+    formWindow()->setWindowTitle(toQt(caption));
 }
 
 int TForm::ClientWidth() const
@@ -517,7 +517,7 @@ void TForm::setModalResult(int result)
 int TForm::ShowModal()
 {
     if (Visible() || m_modalLoop)
-        throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
+        throw EInvalidOperation("Cannot make a visible window modal");
     QWidget* previouslyActive = QApplication::activeWindow();
     m_modalResult = 0;
     formWindow()->setWindowModality(Qt::ApplicationModal);

@@ -45,7 +45,7 @@ class TForm : public TWinControl
     // Settings the descriptions store for the design, which the program does not use. The
     // loader takes each name a class lists in IgnoredSettings with an integer, and drops it.
     Q_CLASSINFO("IgnoredSettings", "PixelsPerInch TextHeight")
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(Vcl::String Caption READ Caption WRITE setCaption)
     Q_PROPERTY(int ClientWidth READ ClientWidth WRITE setClientWidth)
     Q_PROPERTY(int ClientHeight READ ClientHeight WRITE setClientHeight)
     Q_PROPERTY(Vcl::TFormBorderStyle BorderStyle READ BorderStyle WRITE setBorderStyle)
@@ -65,8 +65,8 @@ public:
     // class info, and applies it.
     void ReadDescription();
 
-    QString Caption() const { return m_caption; }
-    void setCaption(const QString& caption);
+    String Caption() const { return m_caption; }
+    void setCaption(const String& caption);
     int ClientWidth() const;
     void setClientWidth(int width);
     int ClientHeight() const;
@@ -155,7 +155,7 @@ private:
     TButton* findButton(bool (TButton::*role)() const) const;
     static bool hasTabStop(const TWinControl* control);
 
-    QString m_caption;
+    String m_caption;
     TSize m_clientRequest;
     bool m_sizeByClient = false;
     TFormBorderStyle m_borderStyle = bsSizeable;

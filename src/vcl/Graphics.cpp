@@ -1,5 +1,7 @@
 #include "Graphics.h"
 
+#include "platform/QtString.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
@@ -93,7 +95,7 @@ QColor resolveColor(TColor color)
 
 TFont::TFont(QObject* parent) : QObject(parent) {}
 
-void TFont::setName(const QString& name)
+void TFont::setName(const String& name)
 {
     if (assignChanged(m_name, name))
         emit changed();
@@ -139,7 +141,7 @@ void TFont::Assign(const TFont& other)
 
 QFont TFont::toQFont() const
 {
-    QFont font(installedFamily(m_name));
+    QFont font(installedFamily(toQt(m_name)));
     if (m_height < 0)
         font.setPixelSize(-m_height);
     else if (m_height > 0)

@@ -3,6 +3,7 @@
 // Fonts, pens and brushes of the components, and the mapping of their colours
 // onto the running desktop.
 
+#include "String.h"
 #include "Types.h"
 
 #include <QColor>
@@ -18,7 +19,7 @@ QColor resolveColor(TColor color);
 class TFont : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString Name READ Name WRITE setName)
+    Q_PROPERTY(Vcl::String Name READ Name WRITE setName)
     Q_PROPERTY(int Height READ Height WRITE setHeight)
     Q_PROPERTY(Vcl::TFontStyles Style READ Style WRITE setStyle)
     Q_PROPERTY(Vcl::TColor Color READ Color WRITE setColor)
@@ -27,8 +28,8 @@ class TFont : public QObject
 public:
     explicit TFont(QObject* parent = nullptr);
 
-    QString Name() const { return m_name; }
-    void setName(const QString& name);
+    String Name() const { return m_name; }
+    void setName(const String& name);
     // Negative: the character height in pixels; positive: the cell height.
     int Height() const { return m_height; }
     void setHeight(int height);
@@ -48,7 +49,7 @@ signals:
     void changed();
 
 private:
-    QString m_name = QStringLiteral("MS Sans Serif");
+    String m_name = u"MS Sans Serif";
     int m_height = -11;
     TFontStyles m_style;
     TColor m_color = clWindowText;

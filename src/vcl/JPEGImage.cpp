@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "description/ClassRegistry.h"
+#include "platform/QtString.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -102,8 +103,8 @@ int decode(const QByteArray& bytes, unsigned char* bits, qsizetype stride, int w
 [[noreturn]] void raise(int code)
 {
     if (code == kSizeMismatch)
-        throw EInvalidGraphic(QStringLiteral("JPEG picture does not match its header"));
-    throw EInvalidGraphic(QStringLiteral("JPEG error #%1").arg(code));
+        throw EInvalidGraphic("JPEG picture does not match its header");
+    throw EInvalidGraphic(fromQt(QStringLiteral("JPEG error #%1").arg(code)));
 }
 
 } // namespace
@@ -131,13 +132,13 @@ const QImage& TJPEGImage::Bitmap()
     // A header may claim up to 65535 x 65535 pixels whatever the data holds; decoding that
     // would take gigabytes and minutes before libjpeg noticed the data running out.
     if (qint64(m_width) * m_height > kMaxPixels)
-        throw EInvalidGraphic(QStringLiteral("JPEG picture of %1 x %2 pixels is too large")
-                                  .arg(m_width)
-                                  .arg(m_height));
+        throw EInvalidGraphic(fromQt(QStringLiteral("JPEG picture of %1 x %2 pixels is too large")
+                                         .arg(m_width)
+                                         .arg(m_height)));
     QImage image(m_width, m_height, QImage::Format_RGB888);
     if (image.isNull())
-        throw EOutOfResources(
-            QStringLiteral("Not enough memory for a %1 x %2 picture").arg(m_width).arg(m_height));
+        throw EOutOfResources(fromQt(
+            QStringLiteral("Not enough memory for a %1 x %2 picture").arg(m_width).arg(m_height)));
     if (const int code = decode(m_bytes, image.bits(), image.bytesPerLine(), m_width, m_height))
         raise(code);
     m_bitmap = std::move(image);

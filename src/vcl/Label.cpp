@@ -3,6 +3,7 @@
 #include "TextBlock.h"
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
+#include "platform/QtString.h"
 
 #include <QPainter>
 
@@ -43,7 +44,7 @@ void TLabel::layoutText()
 {
     if (Loading())
         return;
-    m_text = std::make_unique<TextBlock>(TextBlock::withoutAccelerators(m_caption),
+    m_text = std::make_unique<TextBlock>(TextBlock::withoutAccelerators(toQt(m_caption)),
                                          Font()->toQFont(), m_wordWrap ? Width() : 0);
     if (m_autoSize)
         SetBounds(Left(), Top(), m_text->size().width(), m_text->size().height());
@@ -53,7 +54,7 @@ void TLabel::layoutText()
 
 QStringList TLabel::Lines() const
 {
-    return m_text ? m_text->lines() : QStringList{m_caption};
+    return m_text ? m_text->lines() : QStringList{toQt(m_caption)};
 }
 
 void TLabel::paint(QPainter& painter)
@@ -74,7 +75,7 @@ void TLabel::paint(QPainter& painter)
     m_text->draw(painter, textRect, horizontal[m_alignment]);
 }
 
-void TLabel::setCaption(const QString& caption)
+void TLabel::setCaption(const String& caption)
 {
     if (caption == m_caption)
         return;

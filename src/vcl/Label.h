@@ -15,7 +15,7 @@ class TextBlock;
 class TLabel : public TControl
 {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(Vcl::String Caption READ Caption WRITE setCaption)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
     Q_PROPERTY(bool WordWrap READ WordWrap WRITE setWordWrap)
     Q_PROPERTY(bool Transparent READ Transparent WRITE setTransparent)
@@ -26,8 +26,8 @@ public:
     explicit TLabel(TComponent* AOwner);
     ~TLabel() override;
 
-    QString Caption() const { return m_caption; }
-    void setCaption(const QString& caption);
+    String Caption() const { return m_caption; }
+    void setCaption(const String& caption);
     bool AutoSize() const { return m_autoSize; }
     void setAutoSize(bool autoSize);
     bool WordWrap() const { return m_wordWrap; }
@@ -52,7 +52,7 @@ private:
     // Lays the text out for the current width; with AutoSize, takes its size.
     void layoutText();
 
-    QString m_caption;
+    String m_caption;
     bool m_autoSize = true;
     bool m_wordWrap = false;
     bool m_transparent = false;

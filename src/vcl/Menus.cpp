@@ -4,6 +4,7 @@
 #include "description/ClassRegistry.h"
 #include "platform/EventDispatch.h"
 #include "platform/MenuBar.h"
+#include "platform/QtString.h"
 
 #include <QAction>
 #include <QMenu>
@@ -28,10 +29,10 @@ void TMenuItem::Click()
     dispatchEvent(m_onClick, this);
 }
 
-void TMenuItem::setCaption(const QString& caption)
+void TMenuItem::setCaption(const String& caption)
 {
     m_caption = caption;
-    m_action->setText(caption);
+    m_action->setText(toQt(caption));
 }
 
 void TMenuItem::setEnabled(bool enabled)
@@ -63,8 +64,7 @@ void TMenuItem::SetParentComponent(TComponent* container)
     else if (auto* item = qobject_cast<TMenuItem*>(container))
         item->Add(this);
     else
-        throw EInvalidOperation(
-            QStringLiteral("a menu item belongs in a menu or another menu item"));
+        throw EInvalidOperation("a menu item belongs in a menu or another menu item");
 }
 
 TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner) {}

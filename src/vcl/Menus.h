@@ -16,7 +16,7 @@ class MenuBar;
 class TMenuItem : public TComponent
 {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(Vcl::String Caption READ Caption WRITE setCaption)
     Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
     Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
     Q_PROPERTY(Vcl::TNotifyEvent OnClick READ OnClick WRITE setOnClick)
@@ -25,8 +25,8 @@ public:
     explicit TMenuItem(TComponent* AOwner);
     ~TMenuItem() override;
 
-    QString Caption() const { return m_caption; }
-    void setCaption(const QString& caption);
+    String Caption() const { return m_caption; }
+    void setCaption(const String& caption);
     bool Enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
     bool Visible() const { return m_visible; }
@@ -45,7 +45,7 @@ public:
     QAction* action() const { return m_action; }
 
 private:
-    QString m_caption;
+    String m_caption;
     bool m_enabled = true;
     bool m_visible = true;
     TNotifyEvent m_onClick;

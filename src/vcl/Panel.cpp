@@ -2,6 +2,7 @@
 
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
+#include "platform/QtString.h"
 
 #include <QPainter>
 
@@ -14,7 +15,7 @@ namespace {
 // To a screen reader a panel is a pane named by its caption.
 const AccessibleClass accessiblePanel(TPanel::staticMetaObject, QAccessible::Pane,
                                       [](const QObject& panel) {
-                                          return static_cast<const TPanel&>(panel).Caption();
+                                          return toQt(static_cast<const TPanel&>(panel).Caption());
                                       });
 
 // A bevel of the given width along the inside of rect; rect shrinks past it.
@@ -54,12 +55,12 @@ void TPanel::paint(QPainter& painter)
     rect.adjust(m_borderWidth, m_borderWidth, -m_borderWidth, -m_borderWidth);
     drawBevel(painter, rect, m_bevelInner, m_bevelWidth);
     painter.fillRect(rect, resolveColor(Color()));
-    if (m_caption.isEmpty())
+    if (m_caption.empty())
         return;
     static constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
     painter.setFont(Font()->toQFont());
     painter.setPen(resolveColor(Font()->Color()));
-    painter.drawText(rect, int(horizontal[m_alignment] | Qt::AlignVCenter), m_caption);
+    painter.drawText(rect, int(horizontal[m_alignment] | Qt::AlignVCenter), toQt(m_caption));
 }
 
 void TPanel::setBevelOuter(TBevelCut cut)
@@ -94,7 +95,7 @@ void TPanel::setBorderWidth(int width)
     }
 }
 
-void TPanel::setCaption(const QString& caption)
+void TPanel::setCaption(const String& caption)
 {
     if (caption != m_caption) {
         m_caption = caption;

@@ -16,7 +16,7 @@ class TPanel : public TWinControl
     Q_PROPERTY(Vcl::TBevelCut BevelInner READ BevelInner WRITE setBevelInner)
     Q_PROPERTY(int BevelWidth READ BevelWidth WRITE setBevelWidth)
     Q_PROPERTY(int BorderWidth READ BorderWidth WRITE setBorderWidth)
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(Vcl::String Caption READ Caption WRITE setCaption)
     Q_PROPERTY(Vcl::TAlignment Alignment READ Alignment WRITE setAlignment)
 
 public:
@@ -30,8 +30,8 @@ public:
     void setBevelWidth(int width);
     int BorderWidth() const { return m_borderWidth; }
     void setBorderWidth(int width);
-    QString Caption() const { return m_caption; }
-    void setCaption(const QString& caption);
+    String Caption() const { return m_caption; }
+    void setCaption(const String& caption);
     TAlignment Alignment() const { return m_alignment; }
     void setAlignment(TAlignment alignment);
 
@@ -43,7 +43,7 @@ private:
     TBevelCut m_bevelInner = bvNone;
     int m_bevelWidth = 1;
     int m_borderWidth = 0;
-    QString m_caption;
+    String m_caption;
     TAlignment m_alignment = taCenter;
 };
 

@@ -128,7 +128,7 @@ TScrollBar::TScrollBar(TComponent* AOwner) : TWinControl(AOwner, new ScrollBarWi
 void TScrollBar::SetParams(int position, int min, int max)
 {
     if (min > max)
-        throw EInvalidOperation(QStringLiteral("Scroll bar property out of range"));
+        throw EInvalidOperation("Scroll bar property out of range");
     const int clamped = qBound(min, position, max);
     const bool changed = clamped != m_position;
     m_min = min;

@@ -49,7 +49,7 @@ void TTimer::rearm()
         return;
     m_service = &TimerService::Current();
     if (!m_service->Start(this, m_interval))
-        throw EOutOfResources(QStringLiteral("Not enough timers available"));
+        throw EOutOfResources("Not enough timers available");
     m_armed = true;
 }
 

@@ -12,6 +12,7 @@
 #include "vcl/Shape.h"
 #include "vcl/Timer.h"
 #include "vcl/description/DescriptionLoader.h"
+#include "vcl/platform/QtString.h"
 
 #include <QRegularExpression>
 
@@ -58,7 +59,7 @@ namespace {
 
 Outcome rejected(const Vcl::Exception& e)
 {
-    return Outcome{false, e.ClassName(), e.Message()};
+    return Outcome{false, toQt(e.ClassName()), toQt(e.Message())};
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "vcl/Exceptions.h"
 #include "vcl/description/DescriptionParser.h"
+#include "vcl/platform/QtString.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,7 +42,7 @@ WindowDesign::WindowDesign(const QString& path) : m_path(path)
     try {
         m_tree = parseDescription(QString::fromUtf8(file.readAll()), QFileInfo(path).fileName());
     } catch (const Exception& e) {
-        fail(e.Message());
+        fail(toQt(e.Message()));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "vcl/NotifyEvent.h"
 #include "vcl/TaggedData.h"
 #include "vcl/Types.h"
+#include "vcl/platform/QtString.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +37,7 @@ public:
             fail(node.line, QStringLiteral("the description is of class '%1', not '%2'")
                                 .arg(node.className, rootClass));
         m_root->BeginLoading();
-        m_root->setName(node.name);
+        m_root->setName(fromQt(node.name));
         m_loaded.append(m_root);
         applyEntries(m_root, node);
         resolveReferences();
@@ -78,13 +79,13 @@ private:
 
     void createComponent(TComponent* container, const DescriptionNode& node)
     {
-        if (m_root->FindComponent(node.name))
+        if (m_root->FindComponent(fromQt(node.name)))
             fail(node.line, QStringLiteral("a second component named '%1'").arg(node.name));
         TComponent* component = ComponentClasses::instance().create(node.className, m_root);
         if (!component)
             fail(node.line, QStringLiteral("unknown class '%1'").arg(node.className));
         component->BeginLoading();
-        component->setName(node.name);
+        component->setName(fromQt(node.name));
         m_loaded.append(component);
         guarded(node.line, [&] { component->SetParentComponent(container); });
         bindField(component, node);
@@ -246,6 +247,11 @@ private:
         default:
             break;
         }
+        if (type == QMetaType::fromType<String>()) {
+            if (value.kind != DescriptionValue::Kind::String)
+                return wrong();
+            return QVariant::fromValue(fromQt(value.text));
+        }
         if (type == QMetaType::fromType<TaggedData>() &&
             value.kind == DescriptionValue::Kind::Binary)
             return QVariant::fromValue(TaggedData{value.text, value.bytes});
@@ -305,7 +311,7 @@ private:
     void resolveReferences()
     {
         for (const Reference& reference : std::as_const(m_references)) {
-            TComponent* component = m_root->FindComponent(reference.name);
+            TComponent* component = m_root->FindComponent(fromQt(reference.name));
             const QMetaObject* wanted = reference.property.metaType().metaObject();
             if (!component)
                 fail(reference.line, QStringLiteral("unknown component '%1'").arg(reference.name));
@@ -333,13 +339,13 @@ private:
             // user must be told what ran out.
             throw;
         } catch (const Exception& e) {
-            fail(line, e.Message());
+            fail(line, toQt(e.Message()));
         }
     }
 
     [[noreturn]] void fail(int line, const QString& message) const
     {
-        throw EReadError(QStringLiteral("%1:%2: %3").arg(m_file).arg(line).arg(message));
+        throw EReadError(fromQt(QStringLiteral("%1:%2: %3").arg(m_file).arg(line).arg(message)));
     }
 
     TComponent* m_root;
@@ -367,7 +373,7 @@ void readDescription(TComponent* root, const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EReadError(
-            QStringLiteral("%1: cannot be read: %2").arg(fileName, file.errorString()));
+            fromQt(QStringLiteral("%1: cannot be read: %2").arg(fileName, file.errorString())));
     applyDescription(root, QString::fromUtf8(file.readAll()), fileName);
 }
 

@@ -7,6 +7,7 @@
 #include "DescriptionParser.h"
 
 #include "vcl/Exceptions.h"
+#include "vcl/platform/QtString.h"
 
 namespace Vcl {
 
@@ -280,7 +281,7 @@ private:
 
     [[noreturn]] void fail(const QString& message) const
     {
-        throw EReadError(QStringLiteral("%1:%2: %3").arg(m_file).arg(m_line).arg(message));
+        throw EReadError(fromQt(QStringLiteral("%1:%2: %3").arg(m_file).arg(m_line).arg(message)));
     }
 
     static constexpr int maxDepth = 64;

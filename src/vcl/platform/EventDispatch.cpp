@@ -22,7 +22,7 @@ void reportNow(const ErrorReport& report)
     if (const ErrorReporter& reporter = installedReporter())
         reporter(report);
     else
-        qWarning("Unhandled %s: %s", qUtf8Printable(report.kind), qUtf8Printable(report.message));
+        qWarning("Unhandled %s: %s", report.kind.toUtf8().c_str(), report.message.toUtf8().c_str());
 }
 
 void report(const ErrorReport& report, bool deferred)
