@@ -19,6 +19,7 @@
 #include "vcl/JPEGImage.h"
 #include "vcl/Menus.h"
 #include "vcl/Timer.h"
+#include "vcl/platform/QtBitmap.h"
 #include "vcl/platform/QtString.h"
 
 #include <QAction>
@@ -155,7 +156,7 @@ private slots:
         });
         QCOMPARE(jpeg->DecodeCount(), 1);
         QVERIFY(!shot.isNull());
-        const QImage bitmap = jpeg->Bitmap();
+        const QImage bitmap = toQt(jpeg->Bitmap());
         for (int y = 0; y < 57; ++y)
             for (int x = 0; x < 65; ++x)
                 QCOMPARE(shot.pixel(8 + x, 8 + y) | 0xFF000000u,
@@ -189,7 +190,7 @@ private slots:
         shot.setDevicePixelRatio(ratio);
         shot.fill(Qt::black);
         runModal([&] { AboutBox->ProgramIcon->widget()->render(&shot); });
-        const QImage bitmap = jpeg->Bitmap();
+        const QImage bitmap = toQt(jpeg->Bitmap());
         for (int y = 0; y < device.height(); ++y)
             for (int x = 0; x < device.width(); ++x)
                 if ((shot.pixel(x, y) | 0xFF000000u) !=

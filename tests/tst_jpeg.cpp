@@ -19,6 +19,7 @@
 #include "vcl/JPEGImage.h"
 #include "vcl/Panel.h"
 #include "vcl/description/DescriptionLoader.h"
+#include "vcl/platform/QtBitmap.h"
 #include "vcl/platform/QtGeometry.h"
 #include "vcl/platform/QtString.h"
 
@@ -255,15 +256,14 @@ private slots:
         QVERIFY(probe.show());
         QTRY_VERIFY(jpeg->Decoded());
         QCOMPARE(jpeg->DecodeCount(), 1);
-        QCOMPARE(jpeg->Bitmap().size(), QSize(88, 71));
-        QCOMPARE(jpeg->Bitmap().format(), QImage::Format_RGB888);
+        QCOMPARE(toQt(jpeg->Bitmap().size()), QSize(88, 71));
 
         // Later drawings use the kept pixels.
         probe.image->widget()->repaint();
         probe.panel->widget()->repaint();
         probe.panelShot();
         QCOMPARE(jpeg->DecodeCount(), 1);
-        QCOMPARE(jpeg->Bitmap(), referenceDecode(logoBytes()));
+        QCOMPARE(toQt(jpeg->Bitmap()), referenceDecode(logoBytes()));
     }
 
     void picturePlacedAndScaledWithoutBlending_data()
@@ -422,7 +422,7 @@ private slots:
         const QImage whole = referenceDecode(logoBytes());
         const QImage drawn =
             probe.panelShot().copy(10, 20, 88, 71).convertToFormat(QImage::Format_RGB888);
-        QCOMPARE(drawn, jpeg->Bitmap());
+        QCOMPARE(drawn, toQt(jpeg->Bitmap()));
         // The first rows of 16-pixel blocks came before the cut and are intact;
         // the last ones were never in the file.
         QCOMPARE(drawn.copy(0, 0, 88, 16), whole.copy(0, 0, 88, 16));

@@ -3,11 +3,10 @@
 #include "Picture.h"
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
+#include "platform/QtBitmap.h"
 #include "platform/QtGeometry.h"
 
 #include <QPainter>
-
-#include <cstring>
 
 REGISTER_COMPONENT_CLASS(TImage)
 
@@ -59,7 +58,7 @@ void TImage::setOption(bool& option, bool value)
 
 void TImage::pictureChanged()
 {
-    m_scaled = QImage();
+    m_scaled = RgbBitmap();
     adjustSize();
     Invalidate();
 }
@@ -98,50 +97,32 @@ TRect TImage::DestRect() const
     return {0, 0, width, height};
 }
 
-QImage TImage::scaledNearest(const QImage& source, QSize size)
-{
-    if (size == source.size())
-        return source;
-    if (source.depth() % 8 != 0)
-        return scaledNearest(source.convertToFormat(QImage::Format_ARGB32), size);
-    QImage result(size, source.format());
-    const int bytesPerPixel = source.depth() / 8;
-    for (int y = 0; y < size.height(); ++y) {
-        const uchar* from = source.constScanLine(int(qint64(y) * source.height() / size.height()));
-        uchar* to = result.scanLine(y);
-        for (int x = 0; x < size.width(); ++x) {
-            const int column = int(qint64(x) * source.width() / size.width());
-            std::memcpy(to + x * bytesPerPixel, from + column * bytesPerPixel, bytesPerPixel);
-        }
-    }
-    return result;
-}
-
 void TImage::paint(QPainter& painter)
 {
     TGraphic* graphic = m_picture->Graphic();
     const QRect dest = toQt(DestRect());
     if (!graphic || dest.isEmpty())
         return;
-    const QImage& bitmap = graphic->Bitmap();
-    if (bitmap.isNull())
+    const RgbBitmap& bitmap = graphic->Bitmap();
+    if (bitmap.empty())
         return;
     // On a screen of more device pixels than logical ones the picture is scaled
     // from its own pixels straight into the device's, not blown up after scaling.
     const QTransform& toDevice = painter.deviceTransform();
     const qreal scaleX = qMax(qreal(1), qAbs(toDevice.m11()));
     const qreal scaleY = qMax(qreal(1), qAbs(toDevice.m22()));
-    const QSize deviceSize(qRound(dest.width() * scaleX), qRound(dest.height() * scaleY));
-    if (m_scaled.size() != deviceSize || m_scaledFrom != bitmap.cacheKey()) {
+    const TSize deviceSize{qRound(dest.width() * scaleX), qRound(dest.height() * scaleY)};
+    if (m_scaled.size() != deviceSize || m_scaledFrom != bitmap.serial()) {
         m_scaled = scaledNearest(bitmap, deviceSize);
-        m_scaledFrom = bitmap.cacheKey();
+        m_scaledFrom = bitmap.serial();
     }
+    QImage scaled = toQt(m_scaled);
     if (scaleX == scaleY) {
         // One pixel of the scaled picture to one device pixel.
-        m_scaled.setDevicePixelRatio(scaleX);
-        painter.drawImage(dest.topLeft(), m_scaled);
+        scaled.setDevicePixelRatio(scaleX);
+        painter.drawImage(dest.topLeft(), scaled);
     } else {
-        painter.drawImage(QRectF(dest), m_scaled);
+        painter.drawImage(QRectF(dest), scaled);
     }
 }
 

@@ -41,10 +41,6 @@ public:
     // Where in the control the picture is drawn; empty without a picture.
     TRect DestRect() const;
 
-    // The picture at a size: the pixel at (x, y) is the source's at
-    // (x * width / newWidth, y * height / newHeight).
-    static QImage scaledNearest(const QImage& source, QSize size);
-
 protected:
     void paint(QPainter& painter) override;
 
@@ -59,8 +55,8 @@ private:
     bool m_proportional = false;
     bool m_autoSize = false;
     // The picture as last scaled for drawing.
-    QImage m_scaled;
-    qint64 m_scaledFrom = 0;
+    RgbBitmap m_scaled;
+    std::uint64_t m_scaledFrom = 0;
 };
 
 } // namespace Vcl

@@ -2,11 +2,12 @@
 
 #include "Exceptions.h"
 #include "description/ClassRegistry.h"
-#include "platform/QtString.h"
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include <jpeglib.h>
 
@@ -46,12 +47,12 @@ void setUp(jpeg_decompress_struct& cinfo, ErrorManager& errors)
 constexpr int kSizeMismatch = -1;
 
 // The most pixels a picture may have to be decoded: 4096 x 4096, 48 MB as RGB.
-constexpr qint64 kMaxPixels = qint64(1) << 24;
+constexpr std::int64_t kMaxPixels = std::int64_t(1) << 24;
 
 // Reads the header of the picture in bytes, then runs body on the decompressor.
 // Returns body's result, or libjpeg's message code of the error that stopped
 // either. body must hold nothing that needs destroying: an error jumps out of it.
-template <typename Body> int withDecompressor(const QByteArray& bytes, Body body)
+template <typename Body> int withDecompressor(std::span<const unsigned char> bytes, Body body)
 {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
@@ -61,8 +62,7 @@ template <typename Body> int withDecompressor(const QByteArray& bytes, Body body
         code = errors.pub.msg_code;
     } else {
         jpeg_create_decompress(&cinfo);
-        jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                     static_cast<unsigned long>(bytes.size()));
+        jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
         jpeg_read_header(&cinfo, TRUE);
         code = body(cinfo);
     }
@@ -72,7 +72,7 @@ template <typename Body> int withDecompressor(const QByteArray& bytes, Body body
 
 // Each returns 0 or the code of the error that stopped it.
 
-int readHeader(const QByteArray& bytes, int* width, int* height)
+int readHeader(std::span<const unsigned char> bytes, int* width, int* height)
 {
     return withDecompressor(bytes, [=](jpeg_decompress_struct& cinfo) {
         *width = int(cinfo.image_width);
@@ -83,7 +83,8 @@ int readHeader(const QByteArray& bytes, int* width, int* height)
 
 // Decodes into rows of 24-bit RGB of the given stride; the picture must have
 // the size its header had before.
-int decode(const QByteArray& bytes, unsigned char* bits, qsizetype stride, int width, int height)
+int decode(std::span<const unsigned char> bytes, unsigned char* bits, std::size_t stride, int width,
+           int height)
 {
     return withDecompressor(bytes, [=](jpeg_decompress_struct& cinfo) {
         cinfo.out_color_space = JCS_RGB;
@@ -92,7 +93,7 @@ int decode(const QByteArray& bytes, unsigned char* bits, qsizetype stride, int w
             cinfo.output_components != 3)
             return kSizeMismatch;
         while (cinfo.output_scanline < cinfo.output_height) {
-            JSAMPROW row = bits + qsizetype(cinfo.output_scanline) * stride;
+            JSAMPROW row = bits + std::size_t(cinfo.output_scanline) * stride;
             jpeg_read_scanlines(&cinfo, &row, 1);
         }
         jpeg_finish_decompress(&cinfo);
@@ -104,44 +105,48 @@ int decode(const QByteArray& bytes, unsigned char* bits, qsizetype stride, int w
 {
     if (code == kSizeMismatch)
         throw EInvalidGraphic("JPEG picture does not match its header");
-    throw EInvalidGraphic(fromQt(QStringLiteral("JPEG error #%1").arg(code)));
+    throw EInvalidGraphic(String::fromUtf8("JPEG error #" + std::to_string(code)));
 }
 
 } // namespace
 
-void TJPEGImage::LoadFromBytes(const QByteArray& bytes)
+void TJPEGImage::LoadFromBytes(std::span<const unsigned char> bytes)
 {
     int width = 0;
     int height = 0;
     if (const int code = readHeader(bytes, &width, &height))
         raise(code);
-    m_bytes = bytes;
+    m_bytes.assign(bytes.begin(), bytes.end());
     m_width = width;
     m_height = height;
-    m_bitmap = QImage();
+    m_bitmap = RgbBitmap();
     m_decodeCount = 0;
 }
 
-const QImage& TJPEGImage::Bitmap()
+std::string TJPEGImage::sizeText() const
+{
+    return std::to_string(m_width) + " x " + std::to_string(m_height);
+}
+
+const RgbBitmap& TJPEGImage::Bitmap()
 {
     // Tried once: a picture that failed stays empty rather than failing again
     // at every drawing.
-    if (m_decodeCount > 0 || m_bytes.isEmpty())
+    if (m_decodeCount > 0 || m_bytes.empty())
         return m_bitmap;
     ++m_decodeCount;
     // A header may claim up to 65535 x 65535 pixels whatever the data holds; decoding that
     // would take gigabytes and minutes before libjpeg noticed the data running out.
-    if (qint64(m_width) * m_height > kMaxPixels)
-        throw EInvalidGraphic(fromQt(QStringLiteral("JPEG picture of %1 x %2 pixels is too large")
-                                         .arg(m_width)
-                                         .arg(m_height)));
-    QImage image(m_width, m_height, QImage::Format_RGB888);
-    if (image.isNull())
-        throw EOutOfResources(fromQt(
-            QStringLiteral("Not enough memory for a %1 x %2 picture").arg(m_width).arg(m_height)));
-    if (const int code = decode(m_bytes, image.bits(), image.bytesPerLine(), m_width, m_height))
+    if (std::int64_t(m_width) * m_height > kMaxPixels)
+        throw EInvalidGraphic(
+            String::fromUtf8("JPEG picture of " + sizeText() + " pixels is too large"));
+    std::optional<RgbBitmap> image = RgbBitmap::allocate({m_width, m_height});
+    if (!image)
+        throw EOutOfResources(
+            String::fromUtf8("Not enough memory for a " + sizeText() + " picture"));
+    if (const int code = decode(m_bytes, image->bits(), image->bytesPerLine(), m_width, m_height))
         raise(code);
-    m_bitmap = std::move(image);
+    m_bitmap = std::move(*image);
     return m_bitmap;
 }
 

@@ -10,25 +10,31 @@
 
 #include "Picture.h"
 
+#include <string>
+#include <vector>
+
 namespace Vcl {
 
 class TJPEGImage : public TGraphic
 {
 public:
-    void LoadFromBytes(const QByteArray& bytes) override;
+    void LoadFromBytes(std::span<const unsigned char> bytes) override;
     int Width() const override { return m_width; }
     int Height() const override { return m_height; }
-    const QImage& Bitmap() override;
+    const RgbBitmap& Bitmap() override;
 
     // Whether the pixels have been decoded, and how many times that was tried.
-    bool Decoded() const { return !m_bitmap.isNull(); }
+    bool Decoded() const { return !m_bitmap.empty(); }
     int DecodeCount() const { return m_decodeCount; }
 
 private:
-    QByteArray m_bytes;
+    // "W x H", for messages.
+    std::string sizeText() const;
+
+    std::vector<unsigned char> m_bytes;
     int m_width = 0;
     int m_height = 0;
-    QImage m_bitmap;
+    RgbBitmap m_bitmap;
     int m_decodeCount = 0;
 };
 

@@ -12,7 +12,9 @@ void TPicture::setData(const TaggedData& data)
 {
     std::unique_ptr<TGraphic> graphic(GraphicClasses::instance().create(data.className));
     if (graphic)
-        graphic->LoadFromBytes(data.bytes);
+        graphic->LoadFromBytes(
+            std::span(reinterpret_cast<const unsigned char*>(data.bytes.constData()),
+                      std::size_t(data.bytes.size())));
     m_data = data;
     m_graphic = std::move(graphic);
     emit changed();

@@ -4,14 +4,13 @@
 // TPicture. Graphic classes are found by the name their data is stored under in
 // a window description, in GraphicClasses (description/ClassRegistry.h).
 
+#include "Bitmap.h"
 #include "TaggedData.h"
 
-#include <QImage>
 #include <QObject>
 
 #include <memory>
-
-class QPainter;
+#include <span>
 
 namespace Vcl {
 
@@ -22,12 +21,12 @@ public:
 
     // Takes the stored bytes of a picture. Raises EInvalidGraphic when they
     // cannot be a picture of this class.
-    virtual void LoadFromBytes(const QByteArray& bytes) = 0;
+    virtual void LoadFromBytes(std::span<const unsigned char> bytes) = 0;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     // The picture as pixels, made when first asked for; raises EInvalidGraphic
     // when it cannot be made.
-    virtual const QImage& Bitmap() = 0;
+    virtual const RgbBitmap& Bitmap() = 0;
 };
 
 // What an image control shows. Its data is set from a description as

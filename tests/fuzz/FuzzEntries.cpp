@@ -83,16 +83,16 @@ Outcome loadJpeg(const QByteArray& bytes)
     try {
         picture.setData(TaggedData{QStringLiteral("TJPEGImage"), bytes});
         TGraphic* graphic = picture.Graphic();
-        const QImage& bitmap = graphic->Bitmap();
-        if (bitmap.size() != QSize(graphic->Width(), graphic->Height()))
+        const RgbBitmap& bitmap = graphic->Bitmap();
+        if (bitmap.size() != TSize{graphic->Width(), graphic->Height()})
             return Outcome{false, QStringLiteral("size"),
                            QStringLiteral("decoded %1 x %2, header said %3 x %4")
                                .arg(bitmap.width())
                                .arg(bitmap.height())
                                .arg(graphic->Width())
                                .arg(graphic->Height())};
-        const QImage stretched = TImage::scaledNearest(bitmap, QSize(stretchWidth, stretchHeight));
-        if (stretched.size() != QSize(stretchWidth, stretchHeight))
+        const RgbBitmap stretched = scaledNearest(bitmap, {stretchWidth, stretchHeight});
+        if (stretched.size() != TSize{stretchWidth, stretchHeight})
             return Outcome{false, QStringLiteral("size"), QStringLiteral("not stretched")};
     } catch (const Vcl::Exception& e) {
         return rejected(e);
