@@ -20,6 +20,7 @@
 #include "vcl/Menus.h"
 #include "vcl/Timer.h"
 #include "vcl/platform/QtBitmap.h"
+#include "vcl/platform/QtGraphics.h"
 #include "vcl/platform/QtString.h"
 
 #include <QAction>
@@ -247,7 +248,7 @@ private slots:
         QFETCH(int, lines);
         auto* label = qobject_cast<TLabel*>(AboutBox->FindComponent(fromQt(name)));
         QVERIFY(label);
-        const QFontMetrics metrics(label->Font()->toQFont());
+        const QFontMetrics metrics(qtFont(label->Font()->Spec()));
         const QStringList drawn = label->Lines();
 
         QCOMPARE(drawn.size(), qsizetype(lines));

@@ -10,6 +10,7 @@
 #include "vcl/Application.h"
 #include "vcl/FormInternals_p.h"
 #include "vcl/TextBlock.h"
+#include "vcl/platform/QtGraphics.h"
 #include "vcl/platform/QtString.h"
 
 #include <QFontMetrics>
@@ -67,7 +68,7 @@ private slots:
         label->setAutoSize(true);
 
         const QStringList lines = label->Lines();
-        const QFontMetrics metrics(label->Font()->toQFont());
+        const QFontMetrics metrics(qtFont(label->Font()->Spec()));
         // Nothing lost: the breaks fall on single spaces, the trailing ones stay.
         QCOMPARE(rejoined(lines), text);
         int widest = 0;
@@ -94,7 +95,7 @@ private slots:
     void labelIsTheMeasuredTealBlock()
     {
         TLabel* label = Form3->Label1;
-        const TextBlock block(toQt(label->Caption()), label->Font()->toQFont(), 226);
+        const TextBlock block(toQt(label->Caption()), qtFont(label->Font()->Spec()), 226);
         QVERIFY(toQt(label->Caption()).endsWith(QStringLiteral("РЕЗУЛЬТАТ   ")));
         QCOMPARE(QSize(label->Width(), label->Height()), block.size());
         QVERIFY(label->Width() <= 226 || block.lines().size() == 1);
@@ -144,9 +145,10 @@ private slots:
         QCOMPARE(Form3->HorzScrollBarVisible(), horizontal);
         QCOMPARE(Form3->VertScrollBarVisible(), vertical);
         // Resizing never moves or re-wraps the label.
-        QCOMPARE(QRect(label->Left(), label->Top(), label->Width(), label->Height()),
-                 QRect(QPoint(0, 0),
-                       TextBlock(toQt(label->Caption()), label->Font()->toQFont(), 226).size()));
+        QCOMPARE(
+            QRect(label->Left(), label->Top(), label->Width(), label->Height()),
+            QRect(QPoint(0, 0),
+                  TextBlock(toQt(label->Caption()), qtFont(label->Font()->Spec()), 226).size()));
         if (horizontal) {
             // Scrolling to the end brings the label's right edge into view.
             QScrollBar* bar = FormInternals::horizontalBar(*Form3);

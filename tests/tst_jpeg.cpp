@@ -21,6 +21,7 @@
 #include "vcl/description/DescriptionLoader.h"
 #include "vcl/platform/QtBitmap.h"
 #include "vcl/platform/QtGeometry.h"
+#include "vcl/platform/QtGraphics.h"
 #include "vcl/platform/QtString.h"
 
 #include <QFile>

@@ -22,6 +22,7 @@
 #include "vcl/FormInternals_p.h"
 #include "vcl/platform/MenuBar.h"
 #include "vcl/platform/QtGeometry.h"
+#include "vcl/platform/QtGraphics.h"
 #include "vcl/platform/QtString.h"
 
 #include <QAction>
@@ -636,7 +637,7 @@ void MainWindowTest::buttonsDrawInTheirWindowsFont()
     auto* text = qobject_cast<TLabel*>(form->FindComponent(fromQt(label)));
     QVERIFY(target && text);
     // The labels draw in their window's font; the button's caption must come out the same.
-    const QFontInfo expected(text->Font()->toQFont());
+    const QFontInfo expected(qtFont(text->Font()->Spec()));
     const QFontInfo drawn(target->widget()->font());
     QCOMPARE(drawn.family(), expected.family());
     QCOMPARE(drawn.pixelSize(), expected.pixelSize());

@@ -3,6 +3,7 @@
 #include "Form.h"
 #include "description/ClassRegistry.h"
 #include "platform/EventDispatch.h"
+#include "platform/QtGraphics.h"
 #include "platform/QtString.h"
 
 #include <QKeyEvent>
@@ -91,7 +92,7 @@ void TButton::FontChanged()
 
 void TButton::applyFont()
 {
-    widget()->setFont(Font()->toQFont());
+    widget()->setFont(qtFont(Font()->Spec()));
 }
 
 } // namespace Vcl

@@ -19,6 +19,7 @@
 #include "platform/FrameFunctions.h"
 #include "platform/MenuBar.h"
 #include "platform/QtGeometry.h"
+#include "platform/QtGraphics.h"
 #include "platform/QtString.h"
 #include "platform/WindowFrame.h"
 

@@ -1,20 +1,14 @@
 #pragma once
 
-// Fonts, pens and brushes of the components, and the mapping of their colours
-// onto the running desktop.
+// Fonts, pens and brushes of the components.
 
+#include "FontSpec.h"
 #include "String.h"
 #include "Types.h"
 
-#include <QColor>
-#include <QFont>
 #include <QObject>
 
 namespace Vcl {
-
-// The desktop's current colour for a colour value; system colours are looked up
-// in the application palette at the moment of drawing.
-QColor resolveColor(TColor color);
 
 class TFont : public QObject
 {
@@ -41,9 +35,8 @@ public:
     void setCharset(TFontCharset charset);
 
     void Assign(const TFont& other);
-    // The Qt font that draws this font on this desktop, with the family
-    // substituted where it is not installed.
-    QFont toQFont() const;
+    // What the font draws with.
+    FontSpec Spec() const;
 
 signals:
     void changed();

@@ -3,6 +3,7 @@
 #include "TextBlock.h"
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
+#include "platform/QtGraphics.h"
 #include "platform/QtString.h"
 
 #include <QPainter>
@@ -45,7 +46,7 @@ void TLabel::layoutText()
     if (Loading())
         return;
     m_text = std::make_unique<TextBlock>(TextBlock::withoutAccelerators(toQt(m_caption)),
-                                         Font()->toQFont(), m_wordWrap ? Width() : 0);
+                                         qtFont(Font()->Spec()), m_wordWrap ? Width() : 0);
     if (m_autoSize)
         SetBounds(Left(), Top(), m_text->size().width(), m_text->size().height());
     widget()->setAttribute(Qt::WA_OpaquePaintEvent, !m_transparent);

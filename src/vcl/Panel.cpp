@@ -2,6 +2,7 @@
 
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
+#include "platform/QtGraphics.h"
 #include "platform/QtString.h"
 
 #include <QPainter>
@@ -58,7 +59,7 @@ void TPanel::paint(QPainter& painter)
     if (m_caption.empty())
         return;
     static constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-    painter.setFont(Font()->toQFont());
+    painter.setFont(qtFont(Font()->Spec()));
     painter.setPen(resolveColor(Font()->Color()));
     painter.drawText(rect, int(horizontal[m_alignment] | Qt::AlignVCenter), toQt(m_caption));
 }

@@ -3,6 +3,7 @@
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
 #include "platform/QtGeometry.h"
+#include "platform/QtGraphics.h"
 
 #include <QPainter>
 
