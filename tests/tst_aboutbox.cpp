@@ -139,8 +139,9 @@ private slots:
     void logoInTheDescriptionIsTheLogoFile()
     {
         const TaggedData data = AboutBox->ProgramIcon->Picture()->Data();
-        QCOMPARE(data.className, QStringLiteral("TJPEGImage"));
-        QCOMPARE(data.bytes, logoFile());
+        QCOMPARE(toQt(data.className), QStringLiteral("TJPEGImage"));
+        const QByteArray file = logoFile();
+        QVERIFY(data.bytes == std::vector<unsigned char>(file.cbegin(), file.cend()));
     }
 
     void logoDecodedAtTheFirstShowingAndDrawnStretched()

@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include "description/ClassRegistry.h"
+#include "platform/QtString.h"
 
 namespace Vcl {
 
@@ -10,11 +11,9 @@ TPicture::~TPicture() = default;
 
 void TPicture::setData(const TaggedData& data)
 {
-    std::unique_ptr<TGraphic> graphic(GraphicClasses::instance().create(data.className));
+    std::unique_ptr<TGraphic> graphic(GraphicClasses::instance().create(toQt(data.className)));
     if (graphic)
-        graphic->LoadFromBytes(
-            std::span(reinterpret_cast<const unsigned char*>(data.bytes.constData()),
-                      std::size_t(data.bytes.size())));
+        graphic->LoadFromBytes(data.bytes);
     m_data = data;
     m_graphic = std::move(graphic);
     emit changed();

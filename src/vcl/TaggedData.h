@@ -4,18 +4,16 @@
 // data is stored as (a picture's format, for instance). A value type of the
 // foundation: the description loader makes it, a picture's Data property takes it.
 
-#include <QByteArray>
-#include <QMetaType>
-#include <QString>
+#include "String.h"
+
+#include <vector>
 
 namespace Vcl {
 
 struct TaggedData
 {
-    QString className;
-    QByteArray bytes;
+    String className;
+    std::vector<unsigned char> bytes;
 };
 
 } // namespace Vcl
-
-Q_DECLARE_METATYPE(Vcl::TaggedData)

@@ -81,7 +81,7 @@ Outcome loadJpeg(const QByteArray& bytes)
 {
     TPicture picture;
     try {
-        picture.setData(TaggedData{QStringLiteral("TJPEGImage"), bytes});
+        picture.setData(TaggedData{u"TJPEGImage", {bytes.cbegin(), bytes.cend()}});
         TGraphic* graphic = picture.Graphic();
         const RgbBitmap& bitmap = graphic->Bitmap();
         if (bitmap.size() != TSize{graphic->Width(), graphic->Height()})

@@ -254,7 +254,8 @@ private:
         }
         if (type == QMetaType::fromType<TaggedData>() &&
             value.kind == DescriptionValue::Kind::Binary)
-            return QVariant::fromValue(TaggedData{value.text, value.bytes});
+            return QVariant::fromValue(
+                TaggedData{fromQt(value.text), {value.bytes.cbegin(), value.bytes.cend()}});
         return wrong();
     }
 
