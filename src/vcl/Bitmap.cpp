@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstring>
 #include <new>
+#include <stdexcept>
+#include <utility>
 
 namespace Vcl {
 

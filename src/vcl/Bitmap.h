@@ -5,6 +5,7 @@
 
 #include "Geometry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>

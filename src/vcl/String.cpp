@@ -1,5 +1,7 @@
 #include "String.h"
 
+#include <utility>
+
 namespace Vcl {
 
 namespace {

@@ -4,6 +4,7 @@
 // that handing a caption to the window system copies it and converts nothing. Written in the
 // sources as UTF-8 (the sources are UTF-8) or as u"" literals.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
