@@ -249,7 +249,7 @@ private slots:
         QFETCH(int, lines);
         auto* label = qobject_cast<TLabel*>(AboutBox->FindComponent(fromQt(name)));
         QVERIFY(label);
-        const QFontMetrics metrics(qtFont(label->Font()->Spec()));
+        const QFontMetrics metrics(qtFont(label->Font()->Value()));
         const QStringList drawn = label->Lines();
 
         QCOMPARE(drawn.size(), qsizetype(lines));

@@ -68,7 +68,7 @@ private slots:
         label->setAutoSize(true);
 
         const QStringList lines = label->Lines();
-        const QFontMetrics metrics(qtFont(label->Font()->Spec()));
+        const QFontMetrics metrics(qtFont(label->Font()->Value()));
         // Nothing lost: the breaks fall on single spaces, the trailing ones stay.
         QCOMPARE(rejoined(lines), text);
         int widest = 0;
@@ -95,7 +95,7 @@ private slots:
     void labelIsTheMeasuredTealBlock()
     {
         TLabel* label = Form3->Label1;
-        const TextBlock block(toQt(label->Caption()), qtFont(label->Font()->Spec()), 226);
+        const TextBlock block(toQt(label->Caption()), qtFont(label->Font()->Value()), 226);
         QVERIFY(toQt(label->Caption()).endsWith(QStringLiteral("РЕЗУЛЬТАТ   ")));
         QCOMPARE(QSize(label->Width(), label->Height()), block.size());
         QVERIFY(label->Width() <= 226 || block.lines().size() == 1);
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(
             QRect(label->Left(), label->Top(), label->Width(), label->Height()),
             QRect(QPoint(0, 0),
-                  TextBlock(toQt(label->Caption()), qtFont(label->Font()->Spec()), 226).size()));
+                  TextBlock(toQt(label->Caption()), qtFont(label->Font()->Value()), 226).size()));
         if (horizontal) {
             // Scrolling to the end brings the label's right edge into view.
             QScrollBar* bar = FormInternals::horizontalBar(*Form3);

@@ -637,7 +637,7 @@ void MainWindowTest::buttonsDrawInTheirWindowsFont()
     auto* text = qobject_cast<TLabel*>(form->FindComponent(fromQt(label)));
     QVERIFY(target && text);
     // The labels draw in their window's font; the button's caption must come out the same.
-    const QFontInfo expected(qtFont(text->Font()->Spec()));
+    const QFontInfo expected(qtFont(text->Font()->Value()));
     const QFontInfo drawn(target->widget()->font());
     QCOMPARE(drawn.family(), expected.family());
     QCOMPARE(drawn.pixelSize(), expected.pixelSize());

@@ -92,7 +92,7 @@ void TButton::FontChanged()
 
 void TButton::applyFont()
 {
-    widget()->setFont(qtFont(Font()->Spec()));
+    widget()->setFont(qtFont(Font()->Value()));
 }
 
 } // namespace Vcl

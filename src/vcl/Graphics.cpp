@@ -60,7 +60,7 @@ void TFont::Assign(const TFont& other)
         emit changed();
 }
 
-FontSpec TFont::Spec() const
+FontValue TFont::Value() const
 {
     return {m_name,
             m_height,

@@ -2,7 +2,7 @@
 
 // Fonts, pens and brushes of the components.
 
-#include "FontSpec.h"
+#include "FontValue.h"
 #include "String.h"
 #include "Types.h"
 
@@ -36,7 +36,7 @@ public:
 
     void Assign(const TFont& other);
     // What the font draws with.
-    FontSpec Spec() const;
+    FontValue Value() const;
 
 signals:
     void changed();

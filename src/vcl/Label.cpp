@@ -46,7 +46,7 @@ void TLabel::layoutText()
     if (Loading())
         return;
     m_text = std::make_unique<TextBlock>(TextBlock::withoutAccelerators(toQt(m_caption)),
-                                         qtFont(Font()->Spec()), m_wordWrap ? Width() : 0);
+                                         qtFont(Font()->Value()), m_wordWrap ? Width() : 0);
     if (m_autoSize)
         SetBounds(Left(), Top(), m_text->size().width(), m_text->size().height());
     widget()->setAttribute(Qt::WA_OpaquePaintEvent, !m_transparent);

@@ -59,7 +59,7 @@ void TPanel::paint(QPainter& painter)
     if (m_caption.empty())
         return;
     static constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-    painter.setFont(qtFont(Font()->Spec()));
+    painter.setFont(qtFont(Font()->Value()));
     painter.setPen(resolveColor(Font()->Color()));
     painter.drawText(rect, int(horizontal[m_alignment] | Qt::AlignVCenter), toQt(m_caption));
 }

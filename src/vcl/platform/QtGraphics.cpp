@@ -85,7 +85,7 @@ QColor resolveColor(TColor color)
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-QFont qtFont(const FontSpec& source)
+QFont qtFont(const FontValue& source)
 {
     QFont font(installedFamily(toQt(source.name)));
     const int height = source.height;

@@ -2,7 +2,7 @@
 
 // The components' colours and fonts as Qt draws them on this desktop.
 
-#include "vcl/FontSpec.h"
+#include "vcl/FontValue.h"
 #include "vcl/Types.h"
 
 #include <QColor>
@@ -16,6 +16,6 @@ QColor resolveColor(TColor color);
 
 // The Qt font that draws this font on this desktop, with the family substituted where it is
 // not installed.
-QFont qtFont(const FontSpec& font);
+QFont qtFont(const FontValue& font);
 
 } // namespace Vcl

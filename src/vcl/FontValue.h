@@ -7,7 +7,7 @@
 
 namespace Vcl {
 
-struct FontSpec
+struct FontValue
 {
     String name;
     // Negative: the character height in pixels; positive: the cell height, leading included.
@@ -17,7 +17,7 @@ struct FontSpec
     bool underline = false;
     bool strikeOut = false;
 
-    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend bool operator==(const FontValue&, const FontValue&) = default;
 };
 
 } // namespace Vcl
