@@ -211,9 +211,9 @@ private slots:
         QImage shot;
         runModal([&] { shot = AboutBox->Panel1->widget()->grab().toImage(); });
         QCOMPARE(shot.size(), QSize(281, 161));
-        const QRgb light = resolveColor(clBtnHighlight).rgb();
-        const QRgb dark = resolveColor(clBtnShadow).rgb();
-        const QRgb face = resolveColor(clBtnFace).rgb();
+        const QRgb light = toQt(resolveColor(clBtnHighlight)).rgb();
+        const QRgb dark = toQt(resolveColor(clBtnShadow)).rgb();
+        const QRgb face = toQt(resolveColor(clBtnFace)).rgb();
         QVERIFY(light != dark);
         const auto at = [&](int x, int y) { return shot.pixel(x, y) | 0xFF000000u; };
         // Outer, lowered: dark at the top and left, light at the bottom and right.
@@ -250,7 +250,7 @@ private slots:
         auto* label = qobject_cast<TLabel*>(AboutBox->FindComponent(fromQt(name)));
         QVERIFY(label);
         const QFontMetrics metrics(qtFont(label->Font()->Value()));
-        const QStringList drawn = label->Lines();
+        const QStringList drawn = toQt(label->Lines());
 
         QCOMPARE(drawn.size(), qsizetype(lines));
         QCOMPARE(drawn.join(u' '), toQt(label->Caption()));

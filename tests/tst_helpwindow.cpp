@@ -10,6 +10,9 @@
 #include "vcl/Application.h"
 #include "vcl/FormInternals_p.h"
 #include "vcl/TextBlock.h"
+#include "vcl/platform/FontMetrics.h"
+#include "vcl/platform/Platform.h"
+#include "vcl/platform/QtGeometry.h"
 #include "vcl/platform/QtGraphics.h"
 #include "vcl/platform/QtString.h"
 
@@ -27,6 +30,14 @@ namespace {
 QString rejoined(const QStringList& lines)
 {
     return lines.join(u' ');
+}
+
+// The help text as the label lays it out, at the width the window's design gives it.
+TextBlock wrappedAt226(const TLabel& label)
+{
+    const FontValue font = label.Font()->Value();
+    return TextBlock(TextBlock::withoutAccelerators(label.Caption()), font,
+                     *Platform::current().fontMetrics(font), 226);
 }
 
 } // namespace
@@ -67,7 +78,7 @@ private slots:
         label->setCaption(fromQt(text));
         label->setAutoSize(true);
 
-        const QStringList lines = label->Lines();
+        const QStringList lines = toQt(label->Lines());
         const QFontMetrics metrics(qtFont(label->Font()->Value()));
         // Nothing lost: the breaks fall on single spaces, the trailing ones stay.
         QCOMPARE(rejoined(lines), text);
@@ -95,9 +106,9 @@ private slots:
     void labelIsTheMeasuredTealBlock()
     {
         TLabel* label = Form3->Label1;
-        const TextBlock block(toQt(label->Caption()), qtFont(label->Font()->Value()), 226);
+        const TextBlock block = wrappedAt226(*label);
         QVERIFY(toQt(label->Caption()).endsWith(QStringLiteral("РЕЗУЛЬТАТ   ")));
-        QCOMPARE(QSize(label->Width(), label->Height()), block.size());
+        QCOMPARE(QSize(label->Width(), label->Height()), toQt(block.size()));
         QVERIFY(label->Width() <= 226 || block.lines().size() == 1);
         QCOMPARE(label->Color(), clTeal);
         QCOMPARE(label->Font()->Height(), -24);
@@ -108,8 +119,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(Form3->window()));
         // Teal exactly over the label's rectangle, the window's colour beside it.
         const QImage shot = Form3->clientWidget()->grab().toImage();
-        const QColor teal = resolveColor(clTeal);
-        const QColor face = resolveColor(clBtnFace);
+        const QColor teal = toQt(resolveColor(clTeal));
+        const QColor face = toQt(resolveColor(clBtnFace));
         QCOMPARE(shot.pixelColor(0, 0), teal);
         QCOMPARE(shot.pixelColor(label->Width() - 1, label->Height() - 1), teal);
         QCOMPARE(shot.pixelColor(label->Width(), 0), face);
@@ -145,10 +156,8 @@ private slots:
         QCOMPARE(Form3->HorzScrollBarVisible(), horizontal);
         QCOMPARE(Form3->VertScrollBarVisible(), vertical);
         // Resizing never moves or re-wraps the label.
-        QCOMPARE(
-            QRect(label->Left(), label->Top(), label->Width(), label->Height()),
-            QRect(QPoint(0, 0),
-                  TextBlock(toQt(label->Caption()), qtFont(label->Font()->Value()), 226).size()));
+        QCOMPARE(QRect(label->Left(), label->Top(), label->Width(), label->Height()),
+                 QRect(QPoint(0, 0), toQt(wrappedAt226(*label).size())));
         if (horizontal) {
             // Scrolling to the end brings the label's right edge into view.
             QScrollBar* bar = FormInternals::horizontalBar(*Form3);

@@ -313,7 +313,7 @@ private slots:
         const QImage shot = probe.panelShot();
         const QImage bitmap = referenceDecode(logoBytes());
         const QRect control(probe.image->Left(), probe.image->Top(), size.width(), size.height());
-        const QRgb aqua = resolveColor(clAqua).rgb();
+        const QRgb aqua = toQt(resolveColor(clAqua)).rgb();
 
         // Every pixel of the control: the source pixel at dst * source / destination
         // inside the picture's rectangle, the panel's colour around it.
@@ -399,7 +399,7 @@ private slots:
         MessageBoxProbe again;
         again.start(300);
         const QImage shot = probe.panelShot();
-        const QRgb aqua = resolveColor(clAqua).rgb();
+        const QRgb aqua = toQt(resolveColor(clAqua)).rgb();
         const QRect control(probe.image->Left(), probe.image->Top(), 65, 57);
         for (int y = control.top(); y <= control.bottom(); ++y)
             for (int x = control.left(); x <= control.right(); ++x)
@@ -450,7 +450,7 @@ private slots:
         box.start(500);
         QVERIFY(probe.show());
         const QImage shot = probe.panelShot();
-        const QRgb aqua = resolveColor(clAqua).rgb();
+        const QRgb aqua = toQt(resolveColor(clAqua)).rgb();
         for (int y = 20; y < 20 + 57; ++y)
             for (int x = 10; x < 10 + 65; ++x)
                 QCOMPARE(shot.pixel(x, y) | 0xFF000000u, aqua);

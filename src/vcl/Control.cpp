@@ -32,7 +32,7 @@ TControl::TControl(TComponent* AOwner, QWidget* widget)
 
 QWidget* TControl::paintedWidget(TControl* control)
 {
-    return new ControlWidget([control](QPainter& painter) { control->paint(painter); });
+    return new ControlWidget([control](Canvas& canvas) { control->paint(canvas); });
 }
 
 TControl::~TControl()

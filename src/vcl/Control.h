@@ -13,10 +13,9 @@
 
 #include <memory>
 
-class QPainter;
-
 namespace Vcl {
 
+class Canvas;
 class FormPresentation;
 class TWinControl;
 
@@ -92,7 +91,7 @@ protected:
 
     // Draws the control, in its own coordinates; a control whose widget is a paintedWidget()
     // overrides it.
-    virtual void paint(QPainter&) {}
+    virtual void paint(Canvas&) {}
 
     // Hooks for subclasses: the control's size, colour or font has changed.
     virtual void Resized() {}

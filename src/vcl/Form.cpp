@@ -14,12 +14,12 @@
 #include "Menus.h"
 #include "description/DescriptionLoader.h"
 #include "platform/Accessibility.h"
+#include "platform/Canvas.h"
 #include "platform/EventDispatch.h"
 #include "platform/FormWindow.h"
 #include "platform/FrameFunctions.h"
 #include "platform/MenuBar.h"
 #include "platform/QtGeometry.h"
-#include "platform/QtGraphics.h"
 #include "platform/QtString.h"
 #include "platform/WindowFrame.h"
 
@@ -27,7 +27,6 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMetaClassInfo>
-#include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -51,7 +50,7 @@ class TForm::WindowHost final : public FormWindowHost
 public:
     explicit WindowHost(TForm* form) : m_form(form) {}
 
-    void paintClient(QPainter& painter) override { m_form->paint(painter); }
+    void paintClient(Canvas& canvas) override { m_form->paint(canvas); }
     void windowExposed() override { m_form->windowExposed(); }
     void windowGeometryChanged() override { m_form->windowGeometryChanged(); }
     void windowFrameChanged() override { m_form->windowFrameChanged(); }
@@ -271,9 +270,9 @@ void TForm::ColorChanged()
     formWindow()->update();
 }
 
-void TForm::paint(QPainter& painter)
+void TForm::paint(Canvas& canvas)
 {
-    painter.fillRect(formWindow()->viewport()->rect(), resolveColor(Color()));
+    canvas.fillRect(fromQt(formWindow()->viewport()->rect()), resolveColor(Color()));
 }
 
 // [SECTION] The screen window: made, shown, fitted to the window manager's frame

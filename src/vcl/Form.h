@@ -143,7 +143,7 @@ private:
     void showWidget() override {}
     void ColorChanged() override;
     // The client area's background in the form's colour.
-    void paint(QPainter& painter) override;
+    void paint(Canvas& canvas) override;
     void applyWindowFlags();
     // Fits the window to the frame drawn, once it is known.
     void settleFrame();

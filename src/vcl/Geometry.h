@@ -43,6 +43,11 @@ struct TRect
     TPoint topLeft() const { return {left, top}; }
     TSize size() const { return {width, height}; }
     bool empty() const { return size().empty(); }
+    // The rectangle with each edge moved margin pixels inwards.
+    TRect shrunk(int margin) const
+    {
+        return {left + margin, top + margin, width - 2 * margin, height - 2 * margin};
+    }
 
     friend bool operator==(const TRect&, const TRect&) = default;
 };

@@ -1,6 +1,20 @@
 #include "Graphics.h"
 
+#include "platform/Platform.h"
+
+#include <cstdint>
+
 namespace Vcl {
+
+Rgb resolveColor(TColor color)
+{
+    // A system colour is 0xFF0000nn, nn its index; any other is 0x00bbggrr.
+    constexpr std::uint32_t systemColorFlag = 0xFF000000u;
+    const auto value = std::uint32_t(color);
+    if ((value & systemColorFlag) == systemColorFlag)
+        return Platform::current().systemColor(int(value & 0xFF));
+    return {std::uint8_t(value), std::uint8_t(value >> 8), std::uint8_t(value >> 16)};
+}
 
 namespace {
 

@@ -3,12 +3,17 @@
 // Fonts, pens and brushes of the components.
 
 #include "FontValue.h"
+#include "Rgb.h"
 #include "String.h"
 #include "Types.h"
 
 #include <QObject>
 
 namespace Vcl {
+
+// The desktop's colour for a colour value now: a system colour is looked up at the moment of
+// drawing.
+Rgb resolveColor(TColor color);
 
 class TFont : public QObject
 {

@@ -3,10 +3,11 @@
 #include "Picture.h"
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
-#include "platform/QtBitmap.h"
-#include "platform/QtGeometry.h"
+#include "platform/Canvas.h"
 
-#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 REGISTER_COMPONENT_CLASS(TImage)
 
@@ -75,16 +76,16 @@ TRect TImage::DestRect() const
     int height = m_picture->Height();
     if (width <= 0 || height <= 0)
         return {};
-    const int clientWidth = qMax(0, Width());
-    const int clientHeight = qMax(0, Height());
+    const int clientWidth = std::max(0, Width());
+    const int clientHeight = std::max(0, Height());
     if (m_stretch || (m_proportional && (width > clientWidth || height > clientHeight))) {
         if (m_proportional) {
             // The largest size of the picture's shape that fits the control.
-            if (qint64(clientWidth) * height <= qint64(clientHeight) * width) {
-                height = int(qint64(height) * clientWidth / width);
+            if (std::int64_t(clientWidth) * height <= std::int64_t(clientHeight) * width) {
+                height = int(std::int64_t(height) * clientWidth / width);
                 width = clientWidth;
             } else {
-                width = int(qint64(width) * clientHeight / height);
+                width = int(std::int64_t(width) * clientHeight / height);
                 height = clientHeight;
             }
         } else {
@@ -97,33 +98,25 @@ TRect TImage::DestRect() const
     return {0, 0, width, height};
 }
 
-void TImage::paint(QPainter& painter)
+void TImage::paint(Canvas& canvas)
 {
     TGraphic* graphic = m_picture->Graphic();
-    const QRect dest = toQt(DestRect());
-    if (!graphic || dest.isEmpty())
+    const TRect dest = DestRect();
+    if (!graphic || dest.empty())
         return;
     const RgbBitmap& bitmap = graphic->Bitmap();
     if (bitmap.empty())
         return;
     // On a screen of more device pixels than logical ones the picture is scaled
     // from its own pixels straight into the device's, not blown up after scaling.
-    const QTransform& toDevice = painter.deviceTransform();
-    const qreal scaleX = qMax(qreal(1), qAbs(toDevice.m11()));
-    const qreal scaleY = qMax(qreal(1), qAbs(toDevice.m22()));
-    const TSize deviceSize{qRound(dest.width() * scaleX), qRound(dest.height() * scaleY)};
+    const DeviceScale scale = canvas.deviceScale();
+    const TSize deviceSize{int(std::lround(dest.width * scale.x)),
+                           int(std::lround(dest.height * scale.y))};
     if (m_scaled.size() != deviceSize || m_scaledFrom != bitmap.serial()) {
         m_scaled = scaledNearest(bitmap, deviceSize);
         m_scaledFrom = bitmap.serial();
     }
-    QImage scaled = toQt(m_scaled);
-    if (scaleX == scaleY) {
-        // One pixel of the scaled picture to one device pixel.
-        scaled.setDevicePixelRatio(scaleX);
-        painter.drawImage(dest.topLeft(), scaled);
-    } else {
-        painter.drawImage(QRectF(dest), scaled);
-    }
+    canvas.bitmap(dest, m_scaled);
 }
 
 } // namespace Vcl

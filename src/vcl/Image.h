@@ -11,8 +11,6 @@
 #include "Control.h"
 #include "Picture.h"
 
-class QPainter;
-
 namespace Vcl {
 
 class TImage : public TControl
@@ -42,7 +40,7 @@ public:
     TRect DestRect() const;
 
 protected:
-    void paint(QPainter& painter) override;
+    void paint(Canvas& canvas) override;
 
 private:
     void pictureChanged();

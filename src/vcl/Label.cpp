@@ -3,10 +3,10 @@
 #include "TextBlock.h"
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
-#include "platform/QtGraphics.h"
+#include "platform/Canvas.h"
+#include "platform/FontMetrics.h"
+#include "platform/Platform.h"
 #include "platform/QtString.h"
-
-#include <QPainter>
 
 REGISTER_COMPONENT_CLASS(TLabel)
 
@@ -17,7 +17,7 @@ namespace {
 // the wrapped lines joined again.
 const AccessibleClass
     accessibleLabel(TLabel::staticMetaObject, QAccessible::StaticText, [](const QObject& label) {
-        return static_cast<const TLabel&>(label).Lines().join(u' ').simplified();
+        return toQt(static_cast<const TLabel&>(label).Lines()).join(u' ').simplified();
     });
 } // namespace
 
@@ -45,35 +45,37 @@ void TLabel::layoutText()
 {
     if (Loading())
         return;
-    m_text = std::make_unique<TextBlock>(TextBlock::withoutAccelerators(toQt(m_caption)),
-                                         qtFont(Font()->Value()), m_wordWrap ? Width() : 0);
+    const FontValue font = Font()->Value();
+    m_text = std::make_unique<TextBlock>(TextBlock::withoutAccelerators(m_caption), font,
+                                         *Platform::current().fontMetrics(font),
+                                         m_wordWrap ? Width() : 0);
     if (m_autoSize)
-        SetBounds(Left(), Top(), m_text->size().width(), m_text->size().height());
+        SetBounds(Left(), Top(), m_text->size().width, m_text->size().height);
     widget()->setAttribute(Qt::WA_OpaquePaintEvent, !m_transparent);
     Invalidate();
 }
 
-QStringList TLabel::Lines() const
+std::vector<String> TLabel::Lines() const
 {
-    return m_text ? m_text->lines() : QStringList{toQt(m_caption)};
+    return m_text ? m_text->lines() : std::vector<String>{m_caption};
 }
 
-void TLabel::paint(QPainter& painter)
+void TLabel::paint(Canvas& canvas)
 {
-    const QRect rect(0, 0, Width(), Height());
+    const TRect rect{0, 0, Width(), Height()};
     if (!m_transparent)
-        painter.fillRect(rect, resolveColor(Color()));
+        canvas.fillRect(rect, resolveColor(Color()));
     if (!m_text)
         return;
-    static constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-    QRect textRect = rect;
-    const int spare = rect.height() - m_text->size().height();
+    static constexpr HorizontalAlignment horizontal[] = {
+        HorizontalAlignment::Left, HorizontalAlignment::Right, HorizontalAlignment::Center};
+    TRect textRect = rect;
+    const int spare = rect.height - m_text->size().height;
     if (m_layout == tlCenter)
-        textRect.translate(0, spare / 2);
+        textRect.top += spare / 2;
     else if (m_layout == tlBottom)
-        textRect.translate(0, spare);
-    painter.setPen(resolveColor(Font()->Color()));
-    m_text->draw(painter, textRect, horizontal[m_alignment]);
+        textRect.top += spare;
+    m_text->draw(canvas, textRect, resolveColor(Font()->Color()), horizontal[m_alignment]);
 }
 
 void TLabel::setCaption(const String& caption)

@@ -6,8 +6,6 @@
 
 #include "Control.h"
 
-class QPainter;
-
 namespace Vcl {
 
 class TextBlock;
@@ -40,13 +38,13 @@ public:
     void setLayout(TTextLayout layout);
 
     // The lines as they are drawn now.
-    QStringList Lines() const;
+    std::vector<String> Lines() const;
 
     void Loaded() override;
 
 protected:
     void FontChanged() override;
-    void paint(QPainter& painter) override;
+    void paint(Canvas& canvas) override;
 
 private:
     // Lays the text out for the current width; with AutoSize, takes its size.

@@ -2,10 +2,10 @@
 
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
-#include "platform/QtGraphics.h"
+#include "platform/Canvas.h"
 #include "platform/QtString.h"
 
-#include <QPainter>
+#include <algorithm>
 
 REGISTER_COMPONENT_CLASS(TPanel)
 
@@ -20,25 +20,25 @@ const AccessibleClass accessiblePanel(TPanel::staticMetaObject, QAccessible::Pan
                                       });
 
 // A bevel of the given width along the inside of rect; rect shrinks past it.
-void drawBevel(QPainter& painter, QRect& rect, TBevelCut cut, int width)
+void drawBevel(Canvas& canvas, TRect& rect, TBevelCut cut, int width)
 {
     if (cut == bvNone)
         return;
-    if (cut == bvSpace) {
-        rect.adjust(width, width, -width, -width);
+    if (cut != bvSpace) {
+        const Rgb light = resolveColor(clBtnHighlight);
+        const Rgb dark = resolveColor(clBtnShadow);
+        const Rgb topLeft = cut == bvRaised ? light : dark;
+        const Rgb bottomRight = cut == bvRaised ? dark : light;
+        for (int i = 0; i < width && !rect.empty(); ++i) {
+            canvas.fillRect({rect.left, rect.top, rect.width, 1}, topLeft);
+            canvas.fillRect({rect.left, rect.top, 1, rect.height}, topLeft);
+            canvas.fillRect({rect.left, rect.bottom() - 1, rect.width, 1}, bottomRight);
+            canvas.fillRect({rect.right() - 1, rect.top, 1, rect.height}, bottomRight);
+            rect = rect.shrunk(1);
+        }
         return;
     }
-    const QColor light = resolveColor(clBtnHighlight);
-    const QColor dark = resolveColor(clBtnShadow);
-    const QColor topLeft = cut == bvRaised ? light : dark;
-    const QColor bottomRight = cut == bvRaised ? dark : light;
-    for (int i = 0; i < width && rect.width() > 0 && rect.height() > 0; ++i) {
-        painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), topLeft);
-        painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), topLeft);
-        painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), bottomRight);
-        painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), bottomRight);
-        rect.adjust(1, 1, -1, -1);
-    }
+    rect = rect.shrunk(width);
 }
 
 } // namespace
@@ -49,19 +49,22 @@ TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, paintedWidget(this))
     widget()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TPanel::paint(QPainter& painter)
+void TPanel::paint(Canvas& canvas)
 {
-    QRect rect(0, 0, qMax(0, Width()), qMax(0, Height()));
-    drawBevel(painter, rect, m_bevelOuter, m_bevelWidth);
-    rect.adjust(m_borderWidth, m_borderWidth, -m_borderWidth, -m_borderWidth);
-    drawBevel(painter, rect, m_bevelInner, m_bevelWidth);
-    painter.fillRect(rect, resolveColor(Color()));
+    TRect rect{0, 0, std::max(0, Width()), std::max(0, Height())};
+    drawBevel(canvas, rect, m_bevelOuter, m_bevelWidth);
+    rect = rect.shrunk(m_borderWidth);
+    drawBevel(canvas, rect, m_bevelInner, m_bevelWidth);
+    canvas.fillRect(rect, resolveColor(Color()));
     if (m_caption.empty())
         return;
-    static constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-    painter.setFont(qtFont(Font()->Value()));
-    painter.setPen(resolveColor(Font()->Color()));
-    painter.drawText(rect, int(horizontal[m_alignment] | Qt::AlignVCenter), toQt(m_caption));
+    static constexpr HorizontalAlignment horizontal[] = {
+        HorizontalAlignment::Left, HorizontalAlignment::Right, HorizontalAlignment::Center};
+    // The caption stays inside the bevels.
+    canvas.pushClip(rect);
+    canvas.text(rect, m_caption, Font()->Value(), resolveColor(Font()->Color()),
+                horizontal[m_alignment], VerticalAlignment::Center);
+    canvas.popClip();
 }
 
 void TPanel::setBevelOuter(TBevelCut cut)
@@ -83,7 +86,7 @@ void TPanel::setBevelInner(TBevelCut cut)
 void TPanel::setBevelWidth(int width)
 {
     if (width != m_bevelWidth) {
-        m_bevelWidth = qMax(1, width);
+        m_bevelWidth = std::max(1, width);
         Invalidate();
     }
 }
@@ -91,7 +94,7 @@ void TPanel::setBevelWidth(int width)
 void TPanel::setBorderWidth(int width)
 {
     if (width != m_borderWidth) {
-        m_borderWidth = qMax(0, width);
+        m_borderWidth = std::max(0, width);
         Invalidate();
     }
 }

@@ -5,8 +5,6 @@
 
 #include "WinControl.h"
 
-class QPainter;
-
 namespace Vcl {
 
 class TPanel : public TWinControl
@@ -36,7 +34,7 @@ public:
     void setAlignment(TAlignment alignment);
 
 protected:
-    void paint(QPainter& painter) override;
+    void paint(Canvas& canvas) override;
 
 private:
     TBevelCut m_bevelOuter = bvRaised;

@@ -2,10 +2,9 @@
 
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
-#include "platform/QtGeometry.h"
-#include "platform/QtGraphics.h"
+#include "platform/Canvas.h"
 
-#include <QPainter>
+#include <algorithm>
 
 REGISTER_COMPONENT_CLASS(TShape)
 
@@ -48,7 +47,7 @@ TRect TShape::FigureRect() const
     int left = inset;
     int top = inset;
     if (m_shape == stSquare || m_shape == stRoundSquare || m_shape == stCircle) {
-        const int side = qMin(width, height);
+        const int side = std::min(width, height);
         left += (width - side) / 2;
         top += (height - side) / 2;
         width = height = side;
@@ -56,36 +55,33 @@ TRect TShape::FigureRect() const
     return {left, top, width - 1, height - 1};
 }
 
-void TShape::paint(QPainter& painter)
+void TShape::paint(Canvas& canvas)
 {
-    painter.setRenderHint(QPainter::Antialiasing, false);
     if (m_pen->Style() == psClear)
-        painter.setPen(Qt::NoPen);
+        canvas.setPen(std::nullopt);
     else
-        painter.setPen(QPen(resolveColor(m_pen->Color()), qMax(1, m_pen->Width()),
-                            Qt::PenStyle(int(m_pen->Style()) + 1)));
+        canvas.setPen(PenValue{resolveColor(m_pen->Color()), std::max(1, m_pen->Width()),
+                               LineStyle(m_pen->Style())});
     if (m_brush->Style() == bsClear)
-        painter.setBrush(Qt::NoBrush);
+        canvas.setBrush(std::nullopt);
     else
-        painter.setBrush(resolveColor(m_brush->Color()));
+        canvas.setBrush(resolveColor(m_brush->Color()));
 
-    const QRect figure = toQt(FigureRect());
-    if (figure.width() < 0 || figure.height() < 0)
+    const TRect figure = FigureRect();
+    if (figure.width < 0 || figure.height < 0)
         return;
     switch (m_shape) {
     case stEllipse:
     case stCircle:
-        painter.drawEllipse(figure);
+        canvas.ellipse(figure);
         break;
     case stRoundRect:
-    case stRoundSquare: {
-        const int radius = qMin(figure.width(), figure.height()) / 4;
-        painter.drawRoundedRect(figure, radius, radius);
+    case stRoundSquare:
+        canvas.roundRect(figure, std::min(figure.width, figure.height) / 4);
         break;
-    }
     case stRectangle:
     case stSquare:
-        painter.drawRect(figure);
+        canvas.rectangle(figure);
         break;
     }
 }

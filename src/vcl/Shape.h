@@ -5,8 +5,6 @@
 
 #include "Control.h"
 
-class QPainter;
-
 namespace Vcl {
 
 class TShape : public TControl
@@ -29,7 +27,7 @@ public:
     TRect FigureRect() const;
 
 protected:
-    void paint(QPainter& painter) override;
+    void paint(Canvas& canvas) override;
 
 private:
     TShapeType m_shape = stRectangle;

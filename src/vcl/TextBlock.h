@@ -5,33 +5,39 @@
 // measured block. Internal to TLabel, not part of the component API: the window
 // units do not use it.
 
-#include <QFont>
-#include <QSize>
-#include <QStringList>
+#include "FontValue.h"
+#include "Geometry.h"
+#include "Rgb.h"
+#include "String.h"
 
-class QPainter;
+#include <vector>
 
 namespace Vcl {
+
+class Canvas;
+class FontMetrics;
+enum class HorizontalAlignment;
 
 class TextBlock
 {
 public:
-    // Without a positive wrap width the text stays on one line.
-    TextBlock(const QString& text, const QFont& font, int wrapWidth);
+    // Without a positive wrap width the text stays on one line (per line break).
+    TextBlock(const String& text, const FontValue& font, const FontMetrics& metrics, int wrapWidth);
 
-    const QStringList& lines() const { return m_lines; }
-    QSize size() const { return m_size; }
+    const std::vector<String>& lines() const { return m_lines; }
+    TSize size() const { return m_size; }
     int lineHeight() const { return m_lineHeight; }
 
-    void draw(QPainter& painter, const QRect& rect, Qt::Alignment horizontal) const;
+    // The lines from rect's top down, each placed across rect by the alignment.
+    void draw(Canvas& canvas, const TRect& rect, Rgb color, HorizontalAlignment horizontal) const;
 
     // An ampersand marks an accelerator: "&&" stands for one, a single one is dropped.
-    static QString withoutAccelerators(const QString& caption);
+    static String withoutAccelerators(const String& caption);
 
 private:
-    QFont m_font;
-    QStringList m_lines;
-    QSize m_size;
+    FontValue m_font;
+    std::vector<String> m_lines;
+    TSize m_size;
     int m_lineHeight = 0;
 };
 

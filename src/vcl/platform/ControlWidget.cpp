@@ -1,6 +1,7 @@
 #include "ControlWidget.h"
 
 #include "EventDispatch.h"
+#include "QtCanvas.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,7 +12,8 @@ void ControlWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    dispatchPainting([&] { m_painting(painter); });
+    QtCanvas canvas(painter);
+    dispatchPainting([&] { m_painting(canvas); });
 }
 
 } // namespace Vcl

@@ -7,15 +7,15 @@
 
 #include <functional>
 
-class QPainter;
-
 namespace Vcl {
+
+class Canvas;
 
 class ControlWidget : public QWidget
 {
 public:
     // Draws in the widget's own coordinates, clipped to what is to be repainted.
-    using Painting = std::function<void(QPainter&)>;
+    using Painting = std::function<void(Canvas&)>;
 
     explicit ControlWidget(Painting painting, QWidget* parent = nullptr)
         : QWidget(parent), m_painting(std::move(painting))

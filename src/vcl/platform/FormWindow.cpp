@@ -20,7 +20,7 @@ constexpr int scrollLineStep = 8;
 FormWindow::FormWindow(std::unique_ptr<FormWindowHost> host)
     : m_host(std::move(host)),
       m_viewport(new ControlWidget(
-          [host = m_host.get()](QPainter& painter) { host->paintClient(painter); }, this)),
+          [host = m_host.get()](Canvas& canvas) { host->paintClient(canvas); }, this)),
       m_content(new QWidget(m_viewport)), m_horizontal(new QScrollBar(Qt::Horizontal, this)),
       m_vertical(new QScrollBar(Qt::Vertical, this)), m_presentation(this)
 {

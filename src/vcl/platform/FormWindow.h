@@ -10,11 +10,11 @@
 
 #include <memory>
 
-class QPainter;
 class QScrollBar;
 
 namespace Vcl {
 
+class Canvas;
 class ControlWidget;
 class MenuBar;
 
@@ -26,7 +26,7 @@ public:
     virtual ~FormWindowHost() = default;
 
     // Draws the client area's background, in the client area's coordinates.
-    virtual void paintClient(QPainter& painter) = 0;
+    virtual void paintClient(Canvas& canvas) = 0;
     // The window is on the screen; its size or place has changed; the window manager has told
     // its frame; its state (minimised, maximised) has changed; it was asked to close.
     virtual void windowExposed() = 0;

@@ -2,41 +2,12 @@
 
 #include "QtString.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
-#include <QPalette>
 
 namespace Vcl {
 
 namespace {
-
-constexpr quint32 systemColorFlag = 0xFF000000u;
-
-QColor systemColor(int index)
-{
-    const QPalette palette = QApplication::palette();
-    switch (index) {
-    case 2: // active caption
-        return palette.color(QPalette::Active, QPalette::Highlight);
-    case 5: // window background
-        return palette.color(QPalette::Base);
-    case 8: // window text
-        return palette.color(QPalette::WindowText);
-    case 15: // button face
-        return palette.color(QPalette::Window);
-    case 16: // button shadow
-        return palette.color(QPalette::Dark);
-    case 18: // button text
-        return palette.color(QPalette::ButtonText);
-    case 20: // button highlight
-        return palette.color(QPalette::Light);
-    case 27: // the light end of an active caption's gradient
-        return palette.color(QPalette::Active, QPalette::Highlight).lighter(150);
-    default:
-        return Qt::black;
-    }
-}
 
 // Fonts the layouts were made with, and installed fonts that stand in for them
 // with the same metrics class and Cyrillic coverage.
@@ -76,14 +47,6 @@ QString installedFamily(const QString& name)
 }
 
 } // namespace
-
-QColor resolveColor(TColor color)
-{
-    const auto value = quint32(color);
-    if ((value & systemColorFlag) == systemColorFlag)
-        return systemColor(int(value & 0xFF));
-    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
-}
 
 QFont qtFont(const FontValue& source)
 {

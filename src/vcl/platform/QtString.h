@@ -5,12 +5,24 @@
 #include "vcl/String.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace Vcl {
 
 inline QString toQt(const String& text)
 {
     return QString::fromUtf16(text.units().data(), qsizetype(text.size()));
+}
+
+inline QStringList toQt(const std::vector<String>& texts)
+{
+    QStringList list;
+    list.reserve(qsizetype(texts.size()));
+    for (const String& text : texts)
+        list.append(toQt(text));
+    return list;
 }
 
 inline String fromQt(const QString& text)

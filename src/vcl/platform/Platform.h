@@ -1,0 +1,35 @@
+#pragma once
+
+// The window system beneath the components, as they see it. Each implementation (the Qt one;
+// a recording one for tests) defines defaultPlatform(); a program links exactly one.
+
+#include "vcl/FontValue.h"
+#include "vcl/Rgb.h"
+
+#include <memory>
+
+namespace Vcl {
+
+class FontMetrics;
+
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    // The measures of text in a font, as the canvas draws it.
+    virtual std::unique_ptr<FontMetrics> fontMetrics(const FontValue& font) const = 0;
+    // The desktop's colour for a system colour (the window's background, a button's face and
+    // the like), by its index, now.
+    virtual Rgb systemColor(int index) const = 0;
+
+    // The platform the components use: the installed one, else the default.
+    static Platform& current();
+    // Installs a platform (nullptr: back to the default) and returns the one before.
+    static Platform* install(Platform* platform);
+};
+
+// The implementation's own platform, made on first use.
+Platform& defaultPlatform();
+
+} // namespace Vcl

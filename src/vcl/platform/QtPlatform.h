@@ -1,0 +1,17 @@
+#pragma once
+
+// The platform on Qt: text measured with Qt's font metrics, system colours from the
+// application's palette.
+
+#include "Platform.h"
+
+namespace Vcl {
+
+class QtPlatform final : public Platform
+{
+public:
+    std::unique_ptr<FontMetrics> fontMetrics(const FontValue& font) const override;
+    Rgb systemColor(int index) const override;
+};
+
+} // namespace Vcl
