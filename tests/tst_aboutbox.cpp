@@ -16,6 +16,7 @@
 #include "Unit2.h"
 
 #include "vcl/Application.h"
+#include "vcl/FormInternals_p.h"
 #include "vcl/JPEGImage.h"
 #include "vcl/Menus.h"
 #include "vcl/Timer.h"
@@ -55,7 +56,7 @@ int runModal(const std::function<void()>& whileOpen)
         if (AboutBox->ModalResult() == 0 && !Application->Terminated())
             AboutBox->setModalResult(kLeftOpen);
     });
-    Form1->N2->action()->trigger();
+    FormInternals::menuAction(*Form1->N2)->trigger();
     // N2Click drops ShowModal's result; the box keeps it.
     return AboutBox->ModalResult();
 }

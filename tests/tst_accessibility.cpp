@@ -173,7 +173,7 @@ void AccessibilityTest::menuBarReadsItsItems()
     auto* bar = FormInternals::menuBar(*Form1);
     const QList<TMenuItem*> items{Form1->N1, Form1->N2, Form1->N3};
     if (narrow) {
-        const int width = bar->actionGeometry(Form1->N3->action()).right();
+        const int width = bar->actionGeometry(FormInternals::menuAction(*Form1->N3)).right();
         window->resize(width, window->height());
         QTRY_COMPARE(window->width(), width);
     }

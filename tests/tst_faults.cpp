@@ -63,7 +63,7 @@ void chooseFromMenuBar(TMenuItem* item)
 {
     MenuBar* bar = FormInternals::menuBar(*Form1);
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                      bar->actionGeometry(item->action()).center());
+                      bar->actionGeometry(FormInternals::menuAction(*item)).center());
 }
 
 // Where a part of a scroll bar lies, in the coordinates of its form's window.

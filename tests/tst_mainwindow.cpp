@@ -897,8 +897,8 @@ void MainWindowTest::menuBarWrapsWhereItemsDoNotFit()
     // The items side by side, as the window shows them at first.
     const QSize wide = window->size();
     const int oneRowHeight = FormInternals::menuBarHeight(*Form1);
-    const QRect first = bar->actionGeometry(Form1->N1->action());
-    const QRect last = bar->actionGeometry(Form1->N3->action());
+    const QRect first = bar->actionGeometry(FormInternals::menuAction(*Form1->N1));
+    const QRect last = bar->actionGeometry(FormInternals::menuAction(*Form1->N3));
     QCOMPARE(last.top(), first.top());
     QVERIFY2(last.right() < window->width(), "the window starts too narrow for its menu bar");
     const int rowHeight = first.height();
@@ -906,7 +906,7 @@ void MainWindowTest::menuBarWrapsWhereItemsDoNotFit()
 
     int widest = 0;
     for (TMenuItem* item : items)
-        widest = qMax(widest, bar->actionGeometry(item->action()).width());
+        widest = qMax(widest, bar->actionGeometry(FormInternals::menuAction(*item)).width());
     int narrow = wide.width();
     if (width == BarWidth::LastItemOut)
         narrow = last.right();
@@ -925,7 +925,7 @@ void MainWindowTest::menuBarWrapsWhereItemsDoNotFit()
     QCOMPARE(Form1->Panel1->widget()->mapTo(window, QPoint()).y(),
              bar->height() + Form1->Panel1->Top());
     for (int i = 0; i < items.size(); ++i) {
-        const QRect item = bar->actionGeometry(items.at(i)->action());
+        const QRect item = bar->actionGeometry(FormInternals::menuAction(*items.at(i)));
         const QString where = QStringLiteral("item %1 at %2,%3 %4x%5 on a bar of %6x%7")
                                   .arg(i)
                                   .arg(item.x())
@@ -962,7 +962,7 @@ void MainWindowTest::menuBarWrapsWhereItemsDoNotFit()
     window->resize(wide);
     QTRY_COMPARE(window->size(), wide);
     QCOMPARE(FormInternals::menuBarHeight(*Form1), oneRowHeight);
-    QCOMPARE(bar->actionGeometry(Form1->N3->action()), last);
+    QCOMPARE(bar->actionGeometry(FormInternals::menuAction(*Form1->N3)), last);
     QCOMPARE(Form1->ClientHeight(), wideClientHeight);
 }
 

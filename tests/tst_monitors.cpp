@@ -7,6 +7,7 @@
 #include "Unit2.h"
 
 #include "vcl/Application.h"
+#include "vcl/FormInternals_p.h"
 #include "vcl/Menus.h"
 
 #include <QAction>
@@ -53,7 +54,7 @@ private slots:
                 frame = AboutBox->window()->frameGeometry();
             AboutBox->setModalResult(mrOk);
         });
-        Form1->N2->action()->trigger();
+        FormInternals::menuAction(*Form1->N2)->trigger();
 
         QVERIFY(frame.isValid());
         QCOMPARE(frame.topLeft(), area.topLeft() + QPoint((area.width() - frame.width()) / 2,

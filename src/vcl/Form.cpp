@@ -253,9 +253,9 @@ void TForm::setMenu(TMainMenu* menu)
     MenuBar* bar = formWindow()->menuBar();
     bar->setVisible(m_menu != nullptr);
     if (m_menu) {
-        m_menu->Populate(bar);
+        m_menu->Populate(*bar);
         connect(m_menu, &TMainMenu::itemsChanged, this,
-                [this] { m_menu->Populate(formWindow()->menuBar()); });
+                [this] { m_menu->Populate(*formWindow()->menuBar()); });
         connect(m_menu, &QObject::destroyed, this, [this] { m_menu = nullptr; });
     } else {
         bar->clear();

@@ -1,7 +1,9 @@
 #include "FormInternals_p.h"
 
 #include "Form.h"
+#include "Menus.h"
 #include "platform/FormWindow.h"
+#include "platform/QtMenuItem.h"
 
 namespace Vcl::FormInternals {
 
@@ -15,6 +17,11 @@ FormWindow& windowOf(const TForm& form)
 MenuBar* menuBar(const TForm& form)
 {
     return windowOf(form).menuBar();
+}
+
+QAction* menuAction(const TMenuItem& item)
+{
+    return static_cast<QtMenuItem&>(item.peer()).action();
 }
 
 int menuBarHeight(const TForm& form)

@@ -6,18 +6,22 @@
 
 #include <QtGlobal>
 
+class QAction;
 class QScrollBar;
 
 namespace Vcl {
 
 class MenuBar;
 class TForm;
+class TMenuItem;
 
 namespace FormInternals {
 
 // The window's menu bar (made if the form has none yet): the form's menu items are its actions,
 // and it answers where each item is (actionGeometry) and how many rows they take (rowCount).
 MenuBar* menuBar(const TForm& form);
+// The action that stands for a menu item on its bar or in its menu.
+QAction* menuAction(const TMenuItem& item);
 // The menu bar's height for the window's width; 0 without one.
 int menuBarHeight(const TForm& form);
 // The window's own scroll bars, shown while the controls reach beyond the client area.

@@ -3,26 +3,34 @@
 #include "Exceptions.h"
 #include "description/ClassRegistry.h"
 #include "platform/EventDispatch.h"
-#include "platform/MenuBar.h"
-#include "platform/QtString.h"
+#include "platform/MenuPeers.h"
+#include "platform/Platform.h"
 
-#include <QAction>
-#include <QMenu>
+#include <vector>
 
 REGISTER_COMPONENT_CLASS(TMainMenu)
 REGISTER_COMPONENT_CLASS(TMenuItem)
 
 namespace Vcl {
 
-TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), m_action(new QAction(this))
+class TMenuItem::Host final : public MenuItemHost
 {
-    connect(m_action, &QAction::triggered, this, &TMenuItem::Click);
+public:
+    explicit Host(TMenuItem& item) : m_item(item) {}
+    void menuItemChosen() override { m_item.Click(); }
+
+private:
+    TMenuItem& m_item;
+};
+
+TMenuItem::TMenuItem(TComponent* AOwner)
+    : TComponent(AOwner), m_host(std::make_unique<Host>(*this)),
+      m_peer(Platform::current().createMenuItem(*m_host))
+{
 }
 
-TMenuItem::~TMenuItem()
-{
-    delete m_subMenu;
-}
+// The item leaves the screen before its host goes.
+TMenuItem::~TMenuItem() = default;
 
 void TMenuItem::Click()
 {
@@ -32,29 +40,25 @@ void TMenuItem::Click()
 void TMenuItem::setCaption(const String& caption)
 {
     m_caption = caption;
-    m_action->setText(toQt(caption));
+    m_peer->setCaption(caption);
 }
 
 void TMenuItem::setEnabled(bool enabled)
 {
     m_enabled = enabled;
-    m_action->setEnabled(enabled);
+    m_peer->setEnabled(enabled);
 }
 
 void TMenuItem::setVisible(bool visible)
 {
     m_visible = visible;
-    m_action->setVisible(visible);
+    m_peer->setVisible(visible);
 }
 
 void TMenuItem::Add(TMenuItem* item)
 {
     m_items.append(item);
-    if (!m_subMenu) {
-        m_subMenu = new QMenu;
-        m_action->setMenu(m_subMenu);
-    }
-    m_subMenu->addAction(item->action());
+    m_peer->addSubItem(item->peer());
 }
 
 void TMenuItem::SetParentComponent(TComponent* container)
@@ -75,11 +79,13 @@ void TMainMenu::Add(TMenuItem* item)
     emit itemsChanged();
 }
 
-void TMainMenu::Populate(MenuBar* bar) const
+void TMainMenu::Populate(MenuBarPeer& bar) const
 {
-    bar->clear();
+    std::vector<MenuItemPeer*> peers;
+    peers.reserve(std::size_t(m_items.size()));
     for (TMenuItem* item : m_items)
-        bar->addAction(item->action());
+        peers.push_back(&item->peer());
+    bar.setItems(peers);
 }
 
 } // namespace Vcl

@@ -6,12 +6,12 @@
 #include "Component.h"
 #include "NotifyEvent.h"
 
-class QAction;
-class QMenu;
+#include <memory>
 
 namespace Vcl {
 
-class MenuBar;
+class MenuBarPeer;
+class MenuItemPeer;
 
 class TMenuItem : public TComponent
 {
@@ -41,17 +41,19 @@ public:
     // What choosing the item comes down to.
     void Click();
 
-    // The Qt action that stands for this item on a bar or in a menu.
-    QAction* action() const { return m_action; }
+    // The item as the window system shows it.
+    MenuItemPeer& peer() const { return *m_peer; }
 
 private:
+    class Host;
+
     String m_caption;
     bool m_enabled = true;
     bool m_visible = true;
     TNotifyEvent m_onClick;
     QList<TMenuItem*> m_items;
-    QAction* m_action;
-    QMenu* m_subMenu = nullptr;
+    std::unique_ptr<Host> m_host;
+    std::unique_ptr<MenuItemPeer> m_peer;
 };
 
 class TMainMenu : public TComponent
@@ -65,7 +67,7 @@ public:
     void Add(TMenuItem* item);
 
     // Puts the items on a window's menu bar, left to right.
-    void Populate(MenuBar* bar) const;
+    void Populate(MenuBarPeer& bar) const;
 
 signals:
     void itemsChanged();

@@ -2,6 +2,7 @@
 
 #include "MenuBarAccessible.h"
 #include "MenuBarStyle.h"
+#include "QtMenuItem.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -179,6 +180,13 @@ void MenuBar::clear()
 {
     for (QAction* action : actions())
         removeAction(action);
+}
+
+void MenuBar::setItems(std::span<MenuItemPeer* const> items)
+{
+    clear();
+    for (MenuItemPeer* item : items)
+        addAction(static_cast<QtMenuItem*>(item)->action());
 }
 
 int MenuBar::heightForWidth(int width) const

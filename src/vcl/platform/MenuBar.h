@@ -15,6 +15,8 @@
 //
 // Hidden actions take no place; disabled ones are drawn disabled and cannot be chosen.
 
+#include "MenuPeers.h"
+
 #include <QPointer>
 #include <QStyleOptionMenuItem>
 #include <QWidget>
@@ -26,7 +28,7 @@ class QMenu;
 
 namespace Vcl {
 
-class MenuBar : public QWidget
+class MenuBar : public QWidget, public MenuBarPeer
 {
     Q_OBJECT
 
@@ -44,6 +46,8 @@ public:
     int rowCount() const;
     // Takes every action off the bar.
     void clear();
+    // The items' actions (each a QtMenuItem's) in place of those on the bar.
+    void setItems(std::span<MenuItemPeer* const> items) override;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

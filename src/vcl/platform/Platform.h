@@ -11,6 +11,8 @@
 namespace Vcl {
 
 class FontMetrics;
+class MenuItemHost;
+class MenuItemPeer;
 
 class Platform
 {
@@ -22,6 +24,8 @@ public:
     // The desktop's colour for a system colour (the window's background, a button's face and
     // the like), by its index, now.
     virtual Rgb systemColor(int index) const = 0;
+    // A menu item that reports to host, shown once it is put on a bar or in a menu.
+    virtual std::unique_ptr<MenuItemPeer> createMenuItem(MenuItemHost& host) const = 0;
 
     // The platform the components use: the installed one, else the default.
     static Platform& current();

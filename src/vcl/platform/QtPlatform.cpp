@@ -2,6 +2,7 @@
 
 #include "FontMetrics.h"
 #include "QtGraphics.h"
+#include "QtMenuItem.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -63,6 +64,11 @@ Rgb QtPlatform::systemColor(int index) const
 {
     const QColor color = paletteColor(index);
     return {std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue())};
+}
+
+std::unique_ptr<MenuItemPeer> QtPlatform::createMenuItem(MenuItemHost& host) const
+{
+    return std::make_unique<QtMenuItem>(host);
 }
 
 Platform& defaultPlatform()

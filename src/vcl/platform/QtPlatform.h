@@ -12,6 +12,7 @@ class QtPlatform final : public Platform
 public:
     std::unique_ptr<FontMetrics> fontMetrics(const FontValue& font) const override;
     Rgb systemColor(int index) const override;
+    std::unique_ptr<MenuItemPeer> createMenuItem(MenuItemHost& host) const override;
 };
 
 } // namespace Vcl
