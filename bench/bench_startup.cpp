@@ -22,6 +22,8 @@
 #include <QProcess>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 using namespace Vcl;
 
@@ -89,24 +91,25 @@ void BM_PeerWindowsCold(benchmark::State& state)
     coldRuns(state, "--build-peer-once");
 }
 
-QString resourceText(const QString& path)
+std::string resourceText(const char* path)
 {
-    QFile file(path);
+    QFile file(QString::fromLatin1(path));
     if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return QString::fromUtf8(file.readAll());
+        qFatal("cannot read %s", path);
+    return file.readAll().toStdString();
 }
 
+// From the UTF-8 a description is stored as, as readDescription parses it.
 void BM_ParseDescriptions(benchmark::State& state)
 {
-    const QStringList names{QStringLiteral(":/forms/Unit1.form"),
-                            QStringLiteral(":/forms/Unit2.form"),
-                            QStringLiteral(":/forms/Unit3.form")};
-    QStringList texts;
-    for (const QString& name : names)
-        texts << resourceText(name);
+    std::vector<std::string> texts;
+    std::vector<String> names;
+    for (const char* path : {":/forms/Unit1.form", ":/forms/Unit2.form", ":/forms/Unit3.form"}) {
+        texts.push_back(resourceText(path));
+        names.emplace_back(path);
+    }
     for (auto _ : state) {
-        for (int i = 0; i < texts.size(); ++i)
+        for (std::size_t i = 0; i < texts.size(); ++i)
             benchmark::DoNotOptimize(parseDescription(texts[i], names[i]));
     }
 }

@@ -1,7 +1,8 @@
 // Window descriptions applied to a form: what a faulty description is told
 // with (the file, the line and the culprit), and what a good one brings about:
 // every kind of property value, the stored order, the form's fields and the
-// parents of nested components.
+// parents of nested components. The faults of the text itself, and the tree a good one
+// becomes, are tst_description_parser's.
 
 // Index of this file:
 //   [SECTION] Fixture: a probe form and the error a text raises
@@ -62,14 +63,14 @@ public slots:
 
 namespace {
 
-const QString fileName = QStringLiteral("Probe.form");
+const String fileName = u"Probe.form";
 
 // The message of the EReadError that applying text raises; empty if none.
 QString readErrorOf(const QString& text)
 {
     TProbeForm form(nullptr);
     try {
-        applyDescription(&form, text, fileName);
+        applyDescription(&form, text.toStdString(), fileName);
     } catch (const EReadError& e) {
         return toQt(e.Message());
     }
@@ -158,16 +159,6 @@ void DescriptionTest::faultsNameFileLineAndCulprit_data()
                                                            "    Caption -> FormResize\n"
                                                            "}\n")
                                          << 2 << QStringLiteral("'Caption' is not an event");
-    QTest::newRow("unterminated string") << QStringLiteral("TProbeForm Form1 {\n"
-                                                           "    Caption = \"Зумпель\n"
-                                                           "    Left = 1\n"
-                                                           "}\n")
-                                         << 2 << QStringLiteral("unterminated string");
-    QTest::newRow("missing '}'") << QStringLiteral("TProbeForm Form1 {\n"
-                                                   "    TPanel Panel1 {\n"
-                                                   "        Left = 1\n"
-                                                   "    }")
-                                 << 4 << QStringLiteral("missing '}'.*'Form1'");
     QTest::newRow("two components with one name") << QStringLiteral("TProbeForm Form1 {\n"
                                                                     "    TPanel Panel2 {\n"
                                                                     "    }\n"
@@ -201,13 +192,6 @@ void DescriptionTest::faultsNameFileLineAndCulprit_data()
                           "    Menu = Panel1\n"
                           "}\n")
         << 4 << QStringLiteral("'Panel1'.*TMainMenu");
-    QTest::newRow("odd number of hex digits")
-        << QStringLiteral("TProbeForm Form1 {\n"
-                          "    TImage Image1 {\n"
-                          "        Picture.Data = TJPEGImage { ffd8f }\n"
-                          "    }\n"
-                          "}\n")
-        << 3 << QStringLiteral("odd number of hex digits");
     QTest::newRow("root of another class") << QStringLiteral("# the About box\n"
                                                              "TAboutBox Form1 {\n"
                                                              "}\n")
@@ -268,7 +252,7 @@ void DescriptionTest::faultsNameFileLineAndCulprit()
 
     const QString message = readErrorOf(text);
     const QRegularExpression expected(QStringLiteral("^%1:%2: .*%3")
-                                          .arg(QRegularExpression::escape(fileName))
+                                          .arg(QRegularExpression::escape(toQt(fileName)))
                                           .arg(line)
                                           .arg(pattern));
     QVERIFY2(expected.isValid(), qPrintable(expected.errorString()));
@@ -332,7 +316,8 @@ void DescriptionTest::storedOrderIsFollowed()
     TProbeForm form(nullptr);
     applyDescription(&form,
                      QStringLiteral("TProbeForm Form1 {\n    TScrollBar ScrollBar1 {\n%1    }\n}\n")
-                         .arg(entries),
+                         .arg(entries)
+                         .toStdString(),
                      fileName);
     QVERIFY(form.ScrollBar1);
     QCOMPARE(form.positionsSeen, positionsSeen);
@@ -342,7 +327,7 @@ void DescriptionTest::storedOrderIsFollowed()
 void DescriptionTest::everyKindOfValueArrives()
 {
     TProbeForm form(nullptr);
-    applyDescription(&form, QStringLiteral(R"(# every kind of value
+    applyDescription(&form, R"(# every kind of value
 TProbeForm Form1 {
     Caption = "Зумпель \"мяч\"\\2\tпуск\n"
         " и стоп"   # joined with the string before
@@ -375,7 +360,7 @@ TProbeForm Form1 {
         }
     }
 }
-)"),
+)",
                      fileName);
 
     QCOMPARE(toQt(form.Name()), QStringLiteral("Form1"));
@@ -413,7 +398,7 @@ TProbeForm Form1 {
 void DescriptionTest::fieldsAndParentsAreBound()
 {
     TProbeForm form(nullptr);
-    applyDescription(&form, QStringLiteral(R"(TProbeForm Form1 {
+    applyDescription(&form, R"(TProbeForm Form1 {
     TPanel Panel1 {
         TShape Shape1 {
         }
@@ -432,7 +417,7 @@ void DescriptionTest::fieldsAndParentsAreBound()
             }
         }
     }
-})"),
+})",
                      fileName);
 
     // Fields of the form receive the components of their names; the others are
@@ -521,7 +506,7 @@ void DescriptionTest::everyComponentClassIsRegistered()
     QFETCH(QString, className);
 
     TProbeForm owner(nullptr);
-    const TComponent* component = ComponentClasses::instance().create(className, &owner);
+    const TComponent* component = ComponentClasses::instance().create(fromQt(className), &owner);
     QVERIFY2(component, qPrintable(className + QStringLiteral(" is not registered")));
     QCOMPARE(QString::fromLatin1(component->metaObject()->className()),
              QStringLiteral("Vcl::") + className);
@@ -532,8 +517,7 @@ void DescriptionTest::everyPictureClassIsRegistered()
 {
     // The one class picture data may be stored as; it registers itself from its own source
     // file too, which nothing else references.
-    const std::unique_ptr<TGraphic> graphic(
-        GraphicClasses::instance().create(QStringLiteral("TJPEGImage")));
+    const std::unique_ptr<TGraphic> graphic(GraphicClasses::instance().create(u"TJPEGImage"));
     QVERIFY2(graphic, "TJPEGImage is not registered");
     QVERIFY(dynamic_cast<TJPEGImage*>(graphic.get()));
 }

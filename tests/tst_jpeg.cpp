@@ -143,7 +143,7 @@ class ProbeForm
 public:
     explicit ProbeForm(const QString& description)
     {
-        applyDescription(&form, description, QStringLiteral("probe.form"));
+        applyDescription(&form, description.toStdString(), u"probe.form");
         panel = qobject_cast<TPanel*>(form.FindComponent(u"Panel1"));
         image = qobject_cast<TImage*>(form.FindComponent(u"Image1"));
     }

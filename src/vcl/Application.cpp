@@ -139,8 +139,8 @@ int RunProgram(int& argc, char** argv, const ProgramIdentity& identity,
                const std::function<void()>& startUp)
 {
     ProcessStart process(argc, argv);
-    if (const std::optional<int> exitCode = process.prepare(
-            {toQt(identity.applicationName), toQt(identity.summary), toQt(identity.version)}))
+    if (const std::optional<int> exitCode =
+            process.prepare({identity.applicationName, identity.summary, identity.version}))
         return *exitCode;
     paintWithoutThreadsStartedLater();
     QApplication qtApplication(process.qtArgc(), process.qtArgv());

@@ -1,7 +1,6 @@
 #include "Picture.h"
 
 #include "description/ClassRegistry.h"
-#include "platform/QtString.h"
 
 namespace Vcl {
 
@@ -11,7 +10,7 @@ TPicture::~TPicture() = default;
 
 void TPicture::setData(const TaggedData& data)
 {
-    std::unique_ptr<TGraphic> graphic(GraphicClasses::instance().create(toQt(data.className)));
+    std::unique_ptr<TGraphic> graphic(GraphicClasses::instance().create(data.className));
     if (graphic)
         graphic->LoadFromBytes(data.bytes);
     m_data = data;

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 
 #include <memory>
+#include <string_view>
 
 using namespace Vcl;
 
@@ -69,8 +70,9 @@ Outcome applyDescription(const QByteArray& text)
     // Deleted before the next input, as a window whose description failed is.
     auto form = std::make_unique<TFuzzForm>(nullptr);
     try {
-        Vcl::applyDescription(form.get(), QString::fromUtf8(text),
-                              QString::fromLatin1(descriptionFileName));
+        Vcl::applyDescription(form.get(),
+                              std::string_view(text.constData(), std::size_t(text.size())),
+                              String(descriptionFileName));
     } catch (const Vcl::Exception& e) {
         return rejected(e);
     }

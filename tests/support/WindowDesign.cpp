@@ -8,12 +8,13 @@
 #include <QFileInfo>
 
 #include <cstdlib>
+#include <string_view>
 
 using namespace Vcl;
 
 namespace {
 
-const DescriptionNode* find(const DescriptionNode& node, const QString& name)
+const DescriptionNode* find(const DescriptionNode& node, const String& name)
 {
     if (node.name == name)
         return &node;
@@ -40,7 +41,9 @@ WindowDesign::WindowDesign(const QString& path) : m_path(path)
     if (!file.open(QIODevice::ReadOnly))
         fail(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
     try {
-        m_tree = parseDescription(QString::fromUtf8(file.readAll()), QFileInfo(path).fileName());
+        const QByteArray text = file.readAll();
+        m_tree = parseDescription(std::string_view(text.constData(), std::size_t(text.size())),
+                                  fromQt(QFileInfo(path).fileName()));
     } catch (const Exception& e) {
         fail(toQt(e.Message()));
     }
@@ -51,7 +54,7 @@ WindowDesign::WindowDesign(WindowDesign&&) noexcept = default;
 
 QRect WindowDesign::bounds(const QString& name) const
 {
-    const DescriptionNode* node = find(*m_tree, name);
+    const DescriptionNode* node = find(*m_tree, fromQt(name));
     if (!node)
         fail(QStringLiteral("%1: no component '%2'").arg(m_path, name));
     return QRect(value(*node, "Left"), value(*node, "Top"), value(*node, "Width"),
@@ -66,10 +69,10 @@ QSize WindowDesign::clientSize() const
 int WindowDesign::value(const DescriptionNode& node, const char* property) const
 {
     for (const DescriptionEntry& entry : node.entries) {
-        if (entry.kind == DescriptionEntry::Kind::Property &&
-            entry.name == QLatin1String(property) &&
+        if (entry.kind == DescriptionEntry::Kind::Property && entry.name == String(property) &&
             entry.value.kind == DescriptionValue::Kind::Integer)
             return int(entry.value.integer);
     }
-    fail(QStringLiteral("%1: '%2' stores no %3").arg(m_path, node.name, QLatin1String(property)));
+    fail(QStringLiteral("%1: '%2' stores no %3")
+             .arg(m_path, toQt(node.name), QLatin1String(property)));
 }

@@ -12,10 +12,10 @@
 // The registrations run before main(); the library is linked whole into every program (see
 // src/CMakeLists.txt), so that none is left out for want of a reference.
 
-#include <QHash>
-#include <QString>
+#include "vcl/String.h"
 
 #include <functional>
+#include <map>
 
 namespace Vcl {
 
@@ -34,11 +34,11 @@ public:
         return registry;
     }
 
-    void add(const QString& className, Factory factory)
+    void add(const String& className, Factory factory)
     {
-        m_factories.insert(className, std::move(factory));
+        m_factories.insert_or_assign(className, std::move(factory));
     }
-    template <typename T> void add(const QString& className)
+    template <typename T> void add(const String& className)
     {
         add(className, [](Args... args) -> Base* { return new T(args...); });
     }
@@ -46,23 +46,20 @@ public:
     // Registers T under className while the program starts.
     template <typename T> struct Registrar
     {
-        explicit Registrar(const char* className)
-        {
-            instance().template add<T>(QString::fromLatin1(className));
-        }
+        explicit Registrar(const char* className) { instance().template add<T>(className); }
     };
 
     // A new object of the class, or nullptr when the class is not registered.
-    Base* create(const QString& className, Args... args) const
+    Base* create(const String& className, Args... args) const
     {
         const auto found = m_factories.find(className);
-        return found == m_factories.end() ? nullptr : found.value()(args...);
+        return found == m_factories.end() ? nullptr : found->second(args...);
     }
 
 private:
     ClassRegistry() = default;
 
-    QHash<QString, Factory> m_factories;
+    std::map<String, Factory> m_factories;
 };
 
 // Components, made with their owner, which destroys them.

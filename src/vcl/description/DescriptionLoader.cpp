@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QMetaProperty>
 
+#include <string>
+
 namespace Vcl {
 
 namespace {
@@ -28,16 +30,16 @@ namespace {
 class Loader
 {
 public:
-    Loader(TComponent* root, QString fileName) : m_root(root), m_file(std::move(fileName)) {}
+    Loader(TComponent* root, const String& fileName) : m_root(root), m_file(fileName) {}
 
     void load(const DescriptionNode& node)
     {
         const QString rootClass = className(m_root);
-        if (node.className != rootClass)
+        if (toQt(node.className) != rootClass)
             fail(node.line, QStringLiteral("the description is of class '%1', not '%2'")
-                                .arg(node.className, rootClass));
+                                .arg(toQt(node.className), rootClass));
         m_root->BeginLoading();
-        m_root->setName(fromQt(node.name));
+        m_root->setName(node.name);
         m_loaded.append(m_root);
         applyEntries(m_root, node);
         resolveReferences();
@@ -50,7 +52,7 @@ private:
     {
         QObject* target;
         QMetaProperty property;
-        QString name;
+        String name;
         int line;
     };
 
@@ -79,13 +81,13 @@ private:
 
     void createComponent(TComponent* container, const DescriptionNode& node)
     {
-        if (m_root->FindComponent(fromQt(node.name)))
-            fail(node.line, QStringLiteral("a second component named '%1'").arg(node.name));
+        if (m_root->FindComponent(node.name))
+            fail(node.line, QStringLiteral("a second component named '%1'").arg(toQt(node.name)));
         TComponent* component = ComponentClasses::instance().create(node.className, m_root);
         if (!component)
-            fail(node.line, QStringLiteral("unknown class '%1'").arg(node.className));
+            fail(node.line, QStringLiteral("unknown class '%1'").arg(toQt(node.className)));
         component->BeginLoading();
-        component->setName(fromQt(node.name));
+        component->setName(node.name);
         m_loaded.append(component);
         guarded(node.line, [&] { component->SetParentComponent(container); });
         bindField(component, node);
@@ -96,23 +98,23 @@ private:
     void bindField(TComponent* component, const DescriptionNode& node)
     {
         const QMetaObject* meta = m_root->metaObject();
-        const int index = meta->indexOfProperty(node.name.toLatin1().constData());
+        const int index = meta->indexOfProperty(toQt(node.name).toLatin1().constData());
         if (index < 0)
             return;
         const QMetaProperty field = meta->property(index);
         const QMetaObject* fieldClass = field.metaType().metaObject();
         if (!fieldClass || !(field.metaType().flags() & QMetaType::PointerToQObject) ||
             !component->metaObject()->inherits(fieldClass))
-            fail(node.line,
-                 QStringLiteral("field '%1' cannot hold a %2").arg(node.name, node.className));
+            fail(node.line, QStringLiteral("field '%1' cannot hold a %2")
+                                .arg(toQt(node.name), toQt(node.className)));
         field.write(m_root, QVariant(field.metaType(), &component));
     }
 
     // [SECTION] Properties: dotted paths, values converted to the property's type
     // Finds the object and property a dotted path leads to, e.g. Font.Height.
-    std::pair<QObject*, QMetaProperty> resolvePath(QObject* target, const QString& path, int line)
+    std::pair<QObject*, QMetaProperty> resolvePath(QObject* target, const String& path, int line)
     {
-        const QStringList parts = path.split(u'.');
+        const QStringList parts = toQt(path).split(u'.');
         for (qsizetype i = 0; i < parts.size(); ++i) {
             const QMetaProperty property = findProperty(target, parts[i], line);
             if (i == parts.size() - 1)
@@ -164,10 +166,10 @@ private:
             return;
         }
         if (property.metaType() == QMetaType::fromType<TNotifyEvent>())
-            fail(entry.line,
-                 QStringLiteral("'%1' is an event: attach a handler with '->'").arg(entry.name));
+            fail(entry.line, QStringLiteral("'%1' is an event: attach a handler with '->'")
+                                 .arg(toQt(entry.name)));
         if (!property.isWritable())
-            fail(entry.line, QStringLiteral("property '%1' cannot be set").arg(entry.name));
+            fail(entry.line, QStringLiteral("property '%1' cannot be set").arg(toQt(entry.name)));
         if ((property.metaType().flags() & QMetaType::PointerToQObject) &&
             entry.value.kind == DescriptionValue::Kind::Identifier) {
             // Components may be named before they are created: set at the end.
@@ -177,7 +179,8 @@ private:
         const QVariant value = convert(property, entry);
         guarded(entry.line, [&] {
             if (!property.write(target, value))
-                fail(entry.line, QStringLiteral("invalid value for property '%1'").arg(entry.name));
+                fail(entry.line,
+                     QStringLiteral("invalid value for property '%1'").arg(toQt(entry.name)));
         });
     }
 
@@ -197,20 +200,22 @@ private:
                     !enumerator.valueToKey(number))
                     fail(entry.line, QStringLiteral("%1 is not a value of property '%2'")
                                          .arg(number)
-                                         .arg(entry.name));
+                                         .arg(toQt(entry.name)));
             } else if (value.kind == DescriptionValue::Kind::Identifier && !property.isFlagType()) {
                 bool ok = false;
-                number = enumerator.keyToValue(value.text.toLatin1().constData(), &ok);
+                const QString key = toQt(value.text);
+                number = enumerator.keyToValue(key.toLatin1().constData(), &ok);
                 if (!ok)
                     fail(entry.line, QStringLiteral("unknown value '%1' for property '%2'")
-                                         .arg(value.text, entry.name));
+                                         .arg(key, toQt(entry.name)));
             } else if (value.kind == DescriptionValue::Kind::Set && property.isFlagType()) {
-                for (const QString& item : value.items) {
+                for (const String& item : value.items) {
                     bool ok = false;
-                    number |= enumerator.keyToValue(item.toLatin1().constData(), &ok);
+                    const QString key = toQt(item);
+                    number |= enumerator.keyToValue(key.toLatin1().constData(), &ok);
                     if (!ok)
                         fail(entry.line, QStringLiteral("unknown value '%1' for property '%2'")
-                                             .arg(item, entry.name));
+                                             .arg(key, toQt(entry.name)));
                 }
             } else {
                 return wrong();
@@ -228,7 +233,7 @@ private:
             if (value.integer < 0 || value.integer > UINT_MAX)
                 fail(entry.line, QStringLiteral("%1 is out of range for property '%2'")
                                      .arg(value.integer)
-                                     .arg(entry.name));
+                                     .arg(toQt(entry.name)));
             return QVariant(uint(value.integer));
         case QMetaType::Bool:
             if (value.kind == DescriptionValue::Kind::Identifier && value.text == u"true")
@@ -239,41 +244,43 @@ private:
         case QMetaType::QString:
             if (value.kind != DescriptionValue::Kind::String)
                 return wrong();
-            return QVariant(value.text);
+            return QVariant(toQt(value.text));
         case QMetaType::QByteArray:
             if (value.kind != DescriptionValue::Kind::Binary)
                 return wrong();
-            return QVariant(value.bytes);
+            return QVariant(QByteArray(reinterpret_cast<const char*>(value.bytes.data()),
+                                       qsizetype(value.bytes.size())));
         default:
             break;
         }
         if (type == QMetaType::fromType<String>()) {
             if (value.kind != DescriptionValue::Kind::String)
                 return wrong();
-            return QVariant::fromValue(fromQt(value.text));
+            return QVariant::fromValue(value.text);
         }
         if (type == QMetaType::fromType<TaggedData>() &&
             value.kind == DescriptionValue::Kind::Binary)
-            return QVariant::fromValue(
-                TaggedData{fromQt(value.text), {value.bytes.cbegin(), value.bytes.cend()}});
+            return QVariant::fromValue(TaggedData{value.text, value.bytes});
         return wrong();
     }
 
     [[noreturn]] void wrongKind(const DescriptionEntry& entry) const
     {
-        fail(entry.line, QStringLiteral("wrong kind of value for property '%1'").arg(entry.name));
+        fail(entry.line,
+             QStringLiteral("wrong kind of value for property '%1'").arg(toQt(entry.name)));
     }
 
     int checkedInt(const DescriptionValue& value, const DescriptionEntry& entry)
     {
-        const qint64 number = value.integer;
+        const std::int64_t number = value.integer;
         if (number >= INT_MIN && number <= INT_MAX)
             return int(number);
         // Colours and other 32-bit patterns may be written as unsigned hex.
         if (value.hex && number >= 0 && number <= qint64(UINT_MAX))
             return int(quint32(number));
-        fail(entry.line,
-             QStringLiteral("%1 is out of range for property '%2'").arg(number).arg(entry.name));
+        fail(entry.line, QStringLiteral("%1 is out of range for property '%2'")
+                             .arg(number)
+                             .arg(toQt(entry.name)));
     }
 
     // [SECTION] Handlers and references to components named later
@@ -285,20 +292,19 @@ private:
         QObject* const target = resolved.first;
         const QMetaProperty property = resolved.second;
         if (property.metaType() != QMetaType::fromType<TNotifyEvent>())
-            fail(entry.line, QStringLiteral("'%1' is not an event").arg(entry.name));
+            fail(entry.line, QStringLiteral("'%1' is not an event").arg(toQt(entry.name)));
         const QMetaMethod handler = findHandler(entry.handler);
         if (!handler.isValid())
-            fail(
-                entry.line,
-                QStringLiteral("unknown handler '%1' of %2").arg(entry.handler, className(m_root)));
+            fail(entry.line, QStringLiteral("unknown handler '%1' of %2")
+                                 .arg(toQt(entry.handler), className(m_root)));
         const TNotifyEvent event(m_root, handler);
         guarded(entry.line, [&] { property.write(target, QVariant::fromValue(event)); });
     }
 
-    QMetaMethod findHandler(const QString& name) const
+    QMetaMethod findHandler(const String& name) const
     {
         const QMetaObject* meta = m_root->metaObject();
-        const QByteArray wanted = name.toLatin1();
+        const QByteArray wanted = toQt(name).toLatin1();
         for (int i = 0; i < meta->methodCount(); ++i) {
             const QMetaMethod method = meta->method(i);
             if (method.name() == wanted && method.parameterCount() == 1 &&
@@ -312,14 +318,15 @@ private:
     void resolveReferences()
     {
         for (const Reference& reference : std::as_const(m_references)) {
-            TComponent* component = m_root->FindComponent(fromQt(reference.name));
+            TComponent* component = m_root->FindComponent(reference.name);
             const QMetaObject* wanted = reference.property.metaType().metaObject();
             if (!component)
-                fail(reference.line, QStringLiteral("unknown component '%1'").arg(reference.name));
+                fail(reference.line,
+                     QStringLiteral("unknown component '%1'").arg(toQt(reference.name)));
             if (wanted && !component->metaObject()->inherits(wanted))
                 fail(reference.line,
                      QStringLiteral("'%1' is not a %2")
-                         .arg(reference.name, QString::fromLatin1(wanted->className())));
+                         .arg(toQt(reference.name), QString::fromLatin1(wanted->className())));
             guarded(reference.line, [&] {
                 reference.property.write(reference.target,
                                          QVariant(reference.property.metaType(), &component));
@@ -346,11 +353,12 @@ private:
 
     [[noreturn]] void fail(int line, const QString& message) const
     {
-        throw EReadError(fromQt(QStringLiteral("%1:%2: %3").arg(m_file).arg(line).arg(message)));
+        throw EReadError(m_file + u":" + String(std::to_string(line).c_str()) + u": " +
+                         fromQt(message));
     }
 
     TComponent* m_root;
-    QString m_file;
+    const String& m_file;
     QList<TComponent*> m_loaded;
     QList<Reference> m_references;
 };
@@ -358,14 +366,14 @@ private:
 } // namespace
 
 // [SECTION] Entry points: tree, text, file
-void loadDescription(TComponent* root, const DescriptionNode& tree, const QString& fileName)
+void loadDescription(TComponent* root, const DescriptionNode& tree, const String& fileName)
 {
     Loader(root, fileName).load(tree);
 }
 
-void applyDescription(TComponent* root, const QString& text, const QString& fileName)
+void applyDescription(TComponent* root, std::string_view utf8, const String& fileName)
 {
-    loadDescription(root, *parseDescription(text, fileName), fileName);
+    loadDescription(root, *parseDescription(utf8, fileName), fileName);
 }
 
 void readDescription(TComponent* root, const QString& path)
@@ -375,7 +383,9 @@ void readDescription(TComponent* root, const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw EReadError(
             fromQt(QStringLiteral("%1: cannot be read: %2").arg(fileName, file.errorString())));
-    applyDescription(root, QString::fromUtf8(file.readAll()), fileName);
+    const QByteArray text = file.readAll();
+    applyDescription(root, std::string_view(text.constData(), std::size_t(text.size())),
+                     fromQt(fileName));
 }
 
 } // namespace Vcl

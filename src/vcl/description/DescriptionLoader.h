@@ -6,7 +6,11 @@
 // properties and handlers are found by name through the meta-object system; the root's
 // fields of the same names receive the components.
 
+#include "vcl/String.h"
+
 #include <QString>
+
+#include <string_view>
 
 namespace Vcl {
 
@@ -15,10 +19,10 @@ struct DescriptionNode;
 
 // Loads a parsed description onto root. Raises EReadError naming fileName, the line and the
 // culprit.
-void loadDescription(TComponent* root, const DescriptionNode& tree, const QString& fileName);
+void loadDescription(TComponent* root, const DescriptionNode& tree, const String& fileName);
 
-// Parses text and loads it onto root; fileName names it in errors.
-void applyDescription(TComponent* root, const QString& text, const QString& fileName);
+// Parses utf8, a description's text, and loads it onto root; fileName names it in errors.
+void applyDescription(TComponent* root, std::string_view utf8, const String& fileName);
 
 // Reads the description at path (a file or a resource) and applies it to root; errors name
 // the file.

@@ -2,49 +2,63 @@
 //   [SECTION] Parser: components and their entries
 //   [SECTION] Values: strings, integers, sets, binary data, identifiers
 //   [SECTION] Reading the text: spaces, comments, lines
+//   [SECTION] Errors: the file, the line, what was wrong
 //   [SECTION] Entry point
 
 #include "DescriptionParser.h"
 
+#include "CharacterClass.h"
 #include "vcl/Exceptions.h"
-#include "vcl/platform/QtString.h"
+
+#include <string>
 
 namespace Vcl {
 
 namespace {
 
+String number(long long value)
+{
+    return String(std::to_string(value).c_str());
+}
+
+// A code unit of the text, quoted in a message as it stands.
+String unit(char16_t c)
+{
+    return String(std::u16string(1, c));
+}
+
 // [SECTION] Parser: components and their entries
 class Parser
 {
 public:
-    Parser(const QString& text, const QString& fileName) : m_text(text), m_file(fileName) {}
+    Parser(std::u16string_view text, const String& fileName) : m_text(text), m_file(fileName) {}
 
     std::unique_ptr<DescriptionNode> parseDocument()
     {
         skipSpace();
         if (atEnd())
-            fail(QStringLiteral("the description is empty"));
-        auto root = parseComponent(expectIdentifier(QStringLiteral("a component class")));
+            fail(u"the description is empty");
+        auto root = parseComponent(expectIdentifier(u"a component class"));
         skipSpace();
         if (!atEnd())
-            fail(QStringLiteral("unexpected text after the last '}'"));
+            fail(u"unexpected text after the last '}'");
         return root;
     }
 
 private:
-    std::unique_ptr<DescriptionNode> parseComponent(const QString& className)
+    std::unique_ptr<DescriptionNode> parseComponent(const String& className)
     {
         if (++m_depth > maxDepth)
-            fail(QStringLiteral("components nested more than %1 deep").arg(maxDepth));
+            fail(u"components nested more than " + number(maxDepth) + u" deep");
         auto node = std::make_unique<DescriptionNode>();
         node->className = className;
         node->line = m_line;
-        node->name = expectIdentifier(QStringLiteral("a component name after '%1'").arg(className));
+        node->name = expectIdentifier(u"a component name after '" + className + u"'");
         expect(u'{');
         for (;;) {
             skipSpace();
             if (atEnd())
-                fail(QStringLiteral("missing '}' for component '%1'").arg(node->name));
+                fail(u"missing '}' for component '" + node->name + u"'");
             if (peek() == u'}') {
                 advance();
                 --m_depth;
@@ -58,24 +72,24 @@ private:
     {
         DescriptionEntry entry;
         entry.line = m_line;
-        const QString first = expectIdentifier(QStringLiteral("a property, event or component"));
+        String first = expectIdentifier(u"a property, event or component");
         skipSpace();
         if (peek() == u'=') {
             advance();
             entry.kind = DescriptionEntry::Kind::Property;
-            entry.name = first;
+            entry.name = std::move(first);
             entry.value = parseValue();
         } else if (peek() == u'-' && peekAt(1) == u'>') {
             advance(2);
             entry.kind = DescriptionEntry::Kind::Event;
-            entry.name = first;
-            entry.handler = expectIdentifier(QStringLiteral("a handler name after '->'"));
+            entry.name = std::move(first);
+            entry.handler = expectIdentifier(u"a handler name after '->'");
         } else if (isIdentifierStart(peek())) {
             entry.kind = DescriptionEntry::Kind::Component;
-            entry.name = first;
             entry.component = parseComponent(first);
+            entry.name = std::move(first);
         } else {
-            fail(QStringLiteral("expected '=', '->' or a component name after '%1'").arg(first));
+            fail(u"expected '=', '->' or a component name after '" + first + u"'");
         }
         return entry;
     }
@@ -85,14 +99,16 @@ private:
     {
         skipSpace();
         DescriptionValue value;
-        const QChar c = peek();
+        const char16_t c = peek();
         if (c == u'"') {
             value.kind = DescriptionValue::Kind::String;
-            value.text = parseString();
+            std::u16string text;
+            parseString(text);
             // Adjacent strings join into one.
             for (skipSpace(); peek() == u'"'; skipSpace())
-                value.text += parseString();
-        } else if (c == u'-' || c.isDigit()) {
+                parseString(text);
+            value.text = String(std::move(text));
+        } else if (c == u'-' || isDigit(c)) {
             value.kind = DescriptionValue::Kind::Integer;
             value.integer = parseInteger(value.hex);
         } else if (c == u'[') {
@@ -110,28 +126,28 @@ private:
                 value.bytes = parseBinary();
             }
         } else {
-            fail(atEnd() ? QStringLiteral("missing value at the end of the description")
-                         : QStringLiteral("unexpected '%1' where a value should be").arg(c));
+            fail(atEnd() ? String(u"missing value at the end of the description")
+                         : u"unexpected '" + unit(c) + u"' where a value should be");
         }
         return value;
     }
 
-    QString parseString()
+    // Appends the string that begins here, without its quotes and with its escapes read.
+    void parseString(std::u16string& result)
     {
         advance(); // opening quote
-        QString result;
         for (;;) {
             if (atEnd() || peek() == u'\n')
-                fail(QStringLiteral("unterminated string"));
-            const QChar c = peek();
+                fail(u"unterminated string");
+            const char16_t c = peek();
             advance();
             if (c == u'"')
-                return result;
+                return;
             if (c != u'\\') {
                 result += c;
                 continue;
             }
-            const QChar escaped = atEnd() ? QChar() : peek();
+            const char16_t escaped = peek(); // U+0000 at the end
             advance();
             if (escaped == u'n')
                 result += u'\n';
@@ -140,43 +156,58 @@ private:
             else if (escaped == u'"' || escaped == u'\\')
                 result += escaped;
             else
-                fail(QStringLiteral("unknown escape '\\%1' in string").arg(escaped));
+                fail(u"unknown escape '\\" + unit(escaped) + u"' in string");
         }
     }
 
-    qint64 parseInteger(bool& hex)
+    // A decimal integer, or a hex one after "0x" (which may itself begin with a further
+    // "0x"), with an optional '-'; its digits are ASCII, and its magnitude fits 63 bits.
+    std::int64_t parseInteger(bool& hex)
     {
-        const qsizetype start = m_pos;
+        const std::size_t start = m_pos;
         if (peek() == u'-')
             advance();
-        while (!atEnd() && (peek().isLetterOrNumber()))
+        while (!atEnd() && isLetterOrNumber(peek()))
             advance();
-        const QString token = m_text.mid(start, m_pos - start);
-        bool ok = false;
-        const bool negative = token.startsWith(u'-');
-        const QString digits = negative ? token.mid(1) : token;
-        qint64 magnitude = 0;
-        hex = digits.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive);
-        if (hex)
-            magnitude = digits.mid(2).toLongLong(&ok, 16);
-        else
-            magnitude = digits.toLongLong(&ok, 10);
+        const std::u16string_view token = m_text.substr(start, m_pos - start);
+        const bool negative = token.starts_with(u'-');
+        std::u16string_view digits = negative ? token.substr(1) : token;
+        const auto hexPrefix = [](std::u16string_view text) {
+            return text.size() >= 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X');
+        };
+        hex = hexPrefix(digits);
+        if (hex) {
+            digits.remove_prefix(2);
+            if (hexPrefix(digits))
+                digits.remove_prefix(2);
+        }
+        const unsigned base = hex ? 16 : 10;
+        std::int64_t magnitude = 0;
+        bool ok = !digits.empty();
+        for (const char16_t c : digits) {
+            const unsigned digit = digitValue(c);
+            if (digit >= base || magnitude > (INT64_MAX - std::int64_t(digit)) / base) {
+                ok = false;
+                break;
+            }
+            magnitude = magnitude * base + digit;
+        }
         if (!ok)
-            fail(QStringLiteral("'%1' is not a number").arg(token));
+            fail(u"'" + String(token) + u"' is not a number");
         return negative ? -magnitude : magnitude;
     }
 
-    QStringList parseSet()
+    std::vector<String> parseSet()
     {
         advance(); // [
-        QStringList items;
+        std::vector<String> items;
         skipSpace();
         if (peek() == u']') {
             advance();
             return items;
         }
         for (;;) {
-            items.append(expectIdentifier(QStringLiteral("a set element")));
+            items.push_back(expectIdentifier(u"a set element"));
             skipSpace();
             if (peek() == u']') {
                 advance();
@@ -186,54 +217,60 @@ private:
         }
     }
 
-    QByteArray parseBinary()
+    std::vector<unsigned char> parseBinary()
     {
         advance(); // {
-        QByteArray hex;
+        std::vector<unsigned char> bytes;
+        bool halfByte = false; // the last digit began a byte
         for (;;) {
             if (atEnd())
-                fail(QStringLiteral("missing '}' after binary data"));
-            const QChar c = peek();
+                fail(u"missing '}' after binary data");
+            const char16_t c = peek();
             if (c == u'}') {
                 advance();
                 break;
             }
-            if (c.isSpace()) {
+            if (isSpace(c)) {
                 advance();
                 continue;
             }
             if (!isHexDigit(c))
-                fail(QStringLiteral("'%1' is not a hex digit in binary data").arg(c));
-            hex += char(c.unicode());
+                fail(u"'" + unit(c) + u"' is not a hex digit in binary data");
+            const auto digit = static_cast<unsigned char>(digitValue(c));
+            if (halfByte)
+                bytes.back() = static_cast<unsigned char>(bytes.back() << 4 | digit);
+            else
+                bytes.push_back(digit);
+            halfByte = !halfByte;
             advance();
         }
-        if (hex.size() % 2 != 0)
-            fail(QStringLiteral("binary data has an odd number of hex digits"));
-        return QByteArray::fromHex(hex);
+        if (halfByte)
+            fail(u"binary data has an odd number of hex digits");
+        return bytes;
     }
 
-    QString parseIdentifier()
+    String parseIdentifier()
     {
-        const qsizetype start = m_pos;
+        const std::size_t start = m_pos;
         while (!atEnd() && (isIdentifierPart(peek()) || peek() == u'.'))
             advance();
-        return m_text.mid(start, m_pos - start);
+        return String(m_text.substr(start, m_pos - start));
     }
 
-    QString expectIdentifier(const QString& what)
+    String expectIdentifier(const String& what)
     {
         skipSpace();
         if (!isIdentifierStart(peek()))
-            fail(QStringLiteral("expected %1").arg(what));
+            fail(u"expected " + what);
         return parseIdentifier();
     }
 
     // [SECTION] Reading the text: spaces, comments, lines
-    void expect(QChar c)
+    void expect(char16_t c)
     {
         skipSpace();
         if (peek() != c)
-            fail(QStringLiteral("expected '%1'").arg(c));
+            fail(u"expected '" + unit(c) + u"'");
         advance();
     }
 
@@ -243,7 +280,7 @@ private:
             if (peek() == u'#') {
                 while (!atEnd() && peek() != u'\n')
                     advance();
-            } else if (peek().isSpace()) {
+            } else if (isSpace(peek())) {
                 advance();
             } else {
                 return;
@@ -253,24 +290,36 @@ private:
 
     void skipSpaceOnLine()
     {
-        while (!atEnd() && peek() != u'\n' && peek().isSpace())
+        while (!atEnd() && peek() != u'\n' && isSpace(peek()))
             advance();
     }
 
-    static bool isIdentifierStart(QChar c) { return c.isLetter() || c == u'_'; }
-    static bool isIdentifierPart(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
-    static bool isHexDigit(QChar c)
+    static bool isIdentifierStart(char16_t c) { return isLetter(c) || c == u'_'; }
+    static bool isIdentifierPart(char16_t c) { return isLetterOrNumber(c) || c == u'_'; }
+    static bool isHexDigit(char16_t c)
     {
         return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
     }
+    // The value of an ASCII digit or letter as a digit of base up to 36; 36 for anything else.
+    static unsigned digitValue(char16_t c)
+    {
+        if (c >= u'0' && c <= u'9')
+            return c - u'0';
+        if (c >= u'a' && c <= u'z')
+            return c - u'a' + 10;
+        if (c >= u'A' && c <= u'Z')
+            return c - u'A' + 10;
+        return 36;
+    }
 
     bool atEnd() const { return m_pos >= m_text.size(); }
-    QChar peek() const { return atEnd() ? QChar() : m_text[m_pos]; }
-    QChar peekAt(qsizetype offset) const
+    // U+0000 at the end.
+    char16_t peek() const { return atEnd() ? u'\0' : m_text[m_pos]; }
+    char16_t peekAt(std::size_t offset) const
     {
-        return m_pos + offset < m_text.size() ? m_text[m_pos + offset] : QChar();
+        return m_pos + offset < m_text.size() ? m_text[m_pos + offset] : u'\0';
     }
-    void advance(qsizetype count = 1)
+    void advance(std::size_t count = 1)
     {
         for (; count > 0 && !atEnd(); --count) {
             if (m_text[m_pos] == u'\n')
@@ -279,26 +328,31 @@ private:
         }
     }
 
-    [[noreturn]] void fail(const QString& message) const
+    // [SECTION] Errors: the file, the line, what was wrong
+    [[noreturn]] void fail(const String& message) const
     {
-        throw EReadError(fromQt(QStringLiteral("%1:%2: %3").arg(m_file).arg(m_line).arg(message)));
+        throw EReadError(m_file + u":" + number(m_line) + u": " + message);
     }
 
     static constexpr int maxDepth = 64;
 
-    const QString& m_text;
-    QString m_file;
+    std::u16string_view m_text;
+    const String& m_file;
     int m_depth = 0;
-    qsizetype m_pos = 0;
+    std::size_t m_pos = 0;
     int m_line = 1;
 };
 
 } // namespace
 
 // [SECTION] Entry point
-std::unique_ptr<DescriptionNode> parseDescription(const QString& text, const QString& fileName)
+std::unique_ptr<DescriptionNode> parseDescription(std::string_view utf8, const String& fileName)
 {
-    return Parser(text, fileName).parseDocument();
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (utf8.starts_with(byteOrderMark))
+        utf8.remove_prefix(byteOrderMark.size());
+    const String text = String::fromUtf8(utf8);
+    return Parser(text.units(), fileName).parseDocument();
 }
 
 } // namespace Vcl

@@ -16,13 +16,14 @@
 //       TPanel Panel1 { ... }            a component inside this one
 //   }
 //
-// Entries keep their order and the line they stand on.
+// Entries keep their order and the line they stand on. Names are made of letters, digits and
+// '_' as Unicode classes them (CharacterClass.h), spaces are Unicode's spaces.
 
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
+#include "vcl/String.h"
 
+#include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Vcl {
@@ -38,11 +39,12 @@ struct DescriptionValue
         Binary
     };
     Kind kind = Kind::Integer;
-    qint64 integer = 0;
-    bool hex = false;  // an integer written in hex, which may stand for any 32-bit pattern
-    QString text;      // a string, an identifier, or a binary value's tag
-    QStringList items; // a set's identifiers
-    QByteArray bytes;  // binary data
+    std::int64_t integer = 0;
+    // An integer written in hex, which may stand for any 32-bit pattern.
+    bool hex = false;
+    String text;                      // a string, an identifier, or a binary value's tag
+    std::vector<String> items;        // a set's identifiers
+    std::vector<unsigned char> bytes; // binary data
 };
 
 struct DescriptionNode;
@@ -57,22 +59,22 @@ struct DescriptionEntry
     };
     Kind kind = Kind::Property;
     int line = 0;
-    QString name; // property path or event name
+    String name; // property path or event name
     DescriptionValue value;
-    QString handler;
+    String handler;
     std::unique_ptr<DescriptionNode> component;
 };
 
 struct DescriptionNode
 {
-    QString className;
-    QString name;
+    String className;
+    String name;
     int line = 0;
     std::vector<DescriptionEntry> entries;
 };
 
-// Parses a whole description; raises EReadError naming fileName, the line and
-// what was wrong.
-std::unique_ptr<DescriptionNode> parseDescription(const QString& text, const QString& fileName);
+// Parses a whole description, given as UTF-8 (a byte order mark at the start is skipped, a
+// malformed sequence stands as U+FFFD); raises EReadError "fileName:line: what was wrong".
+std::unique_ptr<DescriptionNode> parseDescription(std::string_view utf8, const String& fileName);
 
 } // namespace Vcl

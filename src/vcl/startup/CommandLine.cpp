@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace Vcl {
 
@@ -37,7 +38,7 @@ CommandLine::CommandLine(int argc, char** argv)
             break;
         }
         if (isKeptQtOption(argument) && i + 1 < argc) {
-            const QString value = QString::fromLocal8Bit(argv[i + 1]);
+            const std::string value = argv[i + 1];
             if (isOneOf(argument, {"-platform", "--platform"}))
                 m_platform = value;
             else
@@ -50,25 +51,24 @@ CommandLine::CommandLine(int argc, char** argv)
     m_qtArgv.push_back(nullptr);
 }
 
-QString CommandLine::helpText(const QString& name, const QString& summary)
+String CommandLine::helpText(const String& name, const String& summary)
 {
-    return QStringLiteral("Usage: %1\n"
-                          "%2\n"
-                          "\n"
-                          "The program takes no arguments; everything is done in its windows.\n"
-                          "\n"
-                          "  --help               show this text and exit\n"
-                          "  --version            show the version and exit\n"
-                          "  -platform NAME       Qt platform plugin to show the windows with\n"
-                          "  -display DISPLAY     X display to show the windows on\n"
-                          "\n"
-                          "Any other argument is ignored.\n")
-        .arg(name, summary);
+    return u"Usage: " + name + u"\n" + summary +
+           u"\n"
+           u"\n"
+           u"The program takes no arguments; everything is done in its windows.\n"
+           u"\n"
+           u"  --help               show this text and exit\n"
+           u"  --version            show the version and exit\n"
+           u"  -platform NAME       Qt platform plugin to show the windows with\n"
+           u"  -display DISPLAY     X display to show the windows on\n"
+           u"\n"
+           u"Any other argument is ignored.\n";
 }
 
-QString CommandLine::versionText(const QString& name, const QString& version)
+String CommandLine::versionText(const String& name, const String& version)
 {
-    return QStringLiteral("%1 %2\n").arg(name, version);
+    return name + u" " + version + u"\n";
 }
 
 } // namespace Vcl

@@ -6,8 +6,9 @@
 // Qt's -reverse, -qwindowtitle or -style included, changes nothing. --help and
 // --version are answered on standard output, and the program then ends.
 
-#include <QString>
+#include "vcl/String.h"
 
+#include <string>
 #include <vector>
 
 namespace Vcl {
@@ -25,24 +26,23 @@ public:
     CommandLine(int argc, char** argv);
 
     Request request() const { return m_request; }
-    // Whether -platform names the window system to use, and what -platform and -display say
-    // (empty when not given).
-    bool namesPlatform() const { return !m_platform.isEmpty(); }
-    QString platform() const { return m_platform; }
-    QString display() const { return m_display; }
+    // What -platform (the window system to use) and -display say, the bytes as given (empty
+    // when not given).
+    const std::string& platform() const { return m_platform; }
+    const std::string& display() const { return m_display; }
     // The program's name followed by the options kept for Qt; argc and argv for
     // QApplication, which keeps them for its lifetime.
     int& qtArgc() { return m_qtArgc; }
     char** qtArgv() { return m_qtArgv.data(); }
 
     // The texts for --help and --version of a program called `name`.
-    static QString helpText(const QString& name, const QString& summary);
-    static QString versionText(const QString& name, const QString& version);
+    static String helpText(const String& name, const String& summary);
+    static String versionText(const String& name, const String& version);
 
 private:
     Request m_request = Request::Run;
-    QString m_platform;
-    QString m_display;
+    std::string m_platform;
+    std::string m_display;
     std::vector<char*> m_qtArgv;
     int m_qtArgc = 0;
 };

@@ -1,16 +1,16 @@
 #pragma once
 
-// What the process does before Qt's application object is made. It reads the command line
-// (see CommandLine) and answers --help and --version; it keeps pictures off X's shared memory;
-// it chooses the window system (see WindowSystemChoice) and, when none of those Qt is to try
-// answers, says so in one line where Qt would abort. And while the application object is made:
-// when Qt can load none of the platform plugins it is to try (a name it does not know, or a
-// plugin that is there but does not load), Qt says so in several lines and aborts; the program
-// says so in one line instead and ends with exit code 1.
+// What the process does before Qt's application object is made, in its order: it reads the
+// command line (see CommandLine), answers --help and --version, and then asks the platform to
+// ready itself for the application object (see platform/PlatformStart): where none of the
+// window systems to try answers, it says so in one line where Qt would abort; and while the
+// application object is made, should Qt load none of the platform plugins it is to try, the
+// program says so in one line and ends with exit code 1.
 
 #include "CommandLine.h"
 
-#include <QString>
+#include "vcl/String.h"
+#include "vcl/platform/PlatformStart.h"
 
 #include <optional>
 
@@ -26,9 +26,9 @@ public:
     // fallbackName without an argv[0].
     struct Texts
     {
-        QString fallbackName;
-        QString summary;
-        QString version;
+        String fallbackName;
+        String summary;
+        String version;
     };
 
     // Does all that comes before QApplication. Gives the exit code when the process ends here:
@@ -41,7 +41,6 @@ public:
     // have gone.
     void qtStarted();
 
-    ~ProcessStart();
     ProcessStart(const ProcessStart&) = delete;
     ProcessStart& operator=(const ProcessStart&) = delete;
 
@@ -51,8 +50,8 @@ public:
 
 private:
     CommandLine m_commandLine;
-    std::optional<QString> m_name; // argv[0]'s file name
-    bool m_holding = false;        // Qt's messages, from prepare() to qtStarted()
+    std::optional<String> m_name; // argv[0]'s file name
+    PlatformStart m_platform;     // lets Qt's messages go at the latest as it ends
 };
 
 } // namespace Vcl
