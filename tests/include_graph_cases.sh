@@ -61,6 +61,9 @@ check "files include each other" 1 "  vcl/A.h <-> vcl/B.h" vcl/A.h=B.h vcl/B.h=A
 check "toolkit header above the platform" 1 "  vcl/Form.h -> <QString>" \
     vcl/Form.h="<QString>" vcl/platform/FormWindow.cpp="<QWidget>"
 check "X header in a window unit" 1 "  Unit1.cpp -> <xcb/xcb.h>" Unit1.cpp="<xcb/xcb.h>"
+check "toolkit header in the recording platform" 1 \
+    "  vcl/platform/recording/RecordingCanvas.cpp -> <QPainter>" \
+    vcl/platform/recording/RecordingCanvas.cpp="<QPainter>"
 check "toolkit headers allowed, and anywhere below the platform" 0 "The layering holds." \
     vcl/Form.h="<QString>" ALLOWED="vcl/Form.h:<QString>" vcl/platform/FormWindow.cpp="<QWidget>" \
     vcl/Types.h="<cstdint>"

@@ -1,0 +1,19 @@
+#pragma once
+
+// The platform for tests that run with no window system: text measured by RecordingFontMetrics,
+// fixed system colours, and menu items that keep what they are told.
+
+#include "../Platform.h"
+
+namespace Vcl {
+
+class RecordingPlatform final : public Platform
+{
+public:
+    std::unique_ptr<FontMetrics> fontMetrics(const FontValue& font) const override;
+    // The classic desktop's colours: a grey button face, white windows, black text.
+    Rgb systemColor(int index) const override;
+    std::unique_ptr<MenuItemPeer> createMenuItem(MenuItemHost& host) const override;
+};
+
+} // namespace Vcl
