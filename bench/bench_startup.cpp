@@ -14,11 +14,11 @@
 
 #include "support/ProgramFixture.h"
 
+#include "vcl/Resources.h"
 #include "vcl/description/DescriptionParser.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 
 #include <cstring>
@@ -93,10 +93,10 @@ void BM_PeerWindowsCold(benchmark::State& state)
 
 std::string resourceText(const char* path)
 {
-    QFile file(QString::fromLatin1(path));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", path);
-    return file.readAll().toStdString();
+    const std::optional<Resources::Bytes> bytes = Resources::find(path);
+    if (!bytes)
+        qFatal("%s is not built into the program", path);
+    return std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size());
 }
 
 // From the UTF-8 a description is stored as, as readDescription parses it.

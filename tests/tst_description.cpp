@@ -278,7 +278,7 @@ void DescriptionTest::fileErrorsNameTheFile()
     for (const auto& [file, prefix] : cases) {
         TProbeForm form(nullptr);
         try {
-            readDescription(&form, file);
+            readDescription(&form, file.toStdString());
             QFAIL(qPrintable(QStringLiteral("%1 was read without an error").arg(file)));
         } catch (const EReadError& e) {
             QVERIFY2(toQt(e.Message()).startsWith(prefix), qPrintable(toQt(e.Message())));

@@ -6,12 +6,12 @@
 #include "platform/EventDispatch.h"
 #include "platform/FormWindow.h"
 #include "platform/PaintThreads.h"
+#include "platform/ProgramIcon.h"
 #include "platform/QtString.h"
 #include "platform/QuitSignals.h"
 #include "startup/ProcessStart.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -30,10 +30,7 @@ TApplication::TApplication()
     }
     installAccessibility();
     connect(m_quitSignals.get(), &QuitSignals::quitRequested, this, [this] { QuitRequested(); });
-    // The program's icon, for every window that shows one and the task bar.
-    const QIcon icon(QStringLiteral(":/MAINICON"));
-    if (!icon.isNull())
-        QApplication::setWindowIcon(icon);
+    installProgramIcon();
 }
 
 TApplication::~TApplication()

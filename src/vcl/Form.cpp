@@ -111,7 +111,7 @@ void TForm::ReadDescription()
     const int index = meta->indexOfClassInfo("Description");
     if (index < 0)
         throw EReadError(String::fromUtf8(meta->className()) + u" names no window description");
-    readDescription(this, QString::fromUtf8(meta->classInfo(index).value()));
+    readDescription(this, meta->classInfo(index).value());
 }
 
 // [SECTION] Caption, sizes, border and state

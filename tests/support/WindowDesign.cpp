@@ -1,6 +1,7 @@
 #include "WindowDesign.h"
 
 #include "vcl/Exceptions.h"
+#include "vcl/Resources.h"
 #include "vcl/description/DescriptionParser.h"
 #include "vcl/platform/QtString.h"
 
@@ -37,11 +38,19 @@ const DescriptionNode* find(const DescriptionNode& node, const String& name)
 
 WindowDesign::WindowDesign(const QString& path) : m_path(path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
+    QByteArray text;
+    if (Resources::isResourcePath(path.toStdString())) {
+        const std::optional<Resources::Bytes> bytes = Resources::find(path.toStdString());
+        if (!bytes)
+            fail(QStringLiteral("%1: not built into the program").arg(path));
+        text = QByteArray(reinterpret_cast<const char*>(bytes->data()), qsizetype(bytes->size()));
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            fail(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
+        text = file.readAll();
+    }
     try {
-        const QByteArray text = file.readAll();
         m_tree = parseDescription(std::string_view(text.constData(), std::size_t(text.size())),
                                   fromQt(QFileInfo(path).fileName()));
     } catch (const Exception& e) {

@@ -12,19 +12,36 @@
 #include "vcl/Component.h"
 #include "vcl/Exceptions.h"
 #include "vcl/NotifyEvent.h"
+#include "vcl/Resources.h"
 #include "vcl/TaggedData.h"
 #include "vcl/Types.h"
 #include "vcl/platform/QtString.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QMetaProperty>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 
 namespace Vcl {
 
 namespace {
+
+// The whole of a file on disk; false with errno telling why it cannot be read.
+bool readFile(const std::string& path, std::string& text)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                               &std::fclose);
+    if (!file)
+        return false;
+    char buffer[8192];
+    std::size_t read;
+    while ((read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        text.append(buffer, read);
+    return !std::ferror(file.get());
+}
 
 // [SECTION] Loader: the root, then each component in the stored order
 class Loader
@@ -376,16 +393,22 @@ void applyDescription(TComponent* root, std::string_view utf8, const String& fil
     loadDescription(root, *parseDescription(utf8, fileName), fileName);
 }
 
-void readDescription(TComponent* root, const QString& path)
+void readDescription(TComponent* root, const std::string& path)
 {
-    const QString fileName = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EReadError(
-            fromQt(QStringLiteral("%1: cannot be read: %2").arg(fileName, file.errorString())));
-    const QByteArray text = file.readAll();
-    applyDescription(root, std::string_view(text.constData(), std::size_t(text.size())),
-                     fromQt(fileName));
+    const String fileName = String::fromUtf8(std::string_view(path).substr(path.rfind('/') + 1));
+    if (Resources::isResourcePath(path)) {
+        const std::optional<Resources::Bytes> bytes = Resources::find(path);
+        if (!bytes)
+            throw EReadError(fileName + u": cannot be read: it is not built into the program");
+        applyDescription(
+            root, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+            fileName);
+        return;
+    }
+    std::string text;
+    if (!readFile(path, text))
+        throw EReadError(fileName + u": cannot be read: " + String::fromUtf8(std::strerror(errno)));
+    applyDescription(root, text, fileName);
 }
 
 } // namespace Vcl

@@ -8,8 +8,7 @@
 
 #include "vcl/String.h"
 
-#include <QString>
-
+#include <string>
 #include <string_view>
 
 namespace Vcl {
@@ -24,8 +23,8 @@ void loadDescription(TComponent* root, const DescriptionNode& tree, const String
 // Parses utf8, a description's text, and loads it onto root; fileName names it in errors.
 void applyDescription(TComponent* root, std::string_view utf8, const String& fileName);
 
-// Reads the description at path (a file or a resource) and applies it to root; errors name
-// the file.
-void readDescription(TComponent* root, const QString& path);
+// Reads the description at path (UTF-8: a file, or a file built into the program, ":/...")
+// and applies it to root; errors name the file.
+void readDescription(TComponent* root, const std::string& path);
 
 } // namespace Vcl
