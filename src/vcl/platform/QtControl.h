@@ -5,7 +5,6 @@
 // with every widget in it).
 
 #include "ControlPeer.h"
-#include "QtGeometry.h"
 
 #include <QPointer>
 #include <QWidget>
