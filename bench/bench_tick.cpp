@@ -13,12 +13,14 @@
 #include "support/ProgramFixture.h"
 
 #include "Unit1.h"
+#include "vcl/ControlInternals_p.h"
 #include "vcl/FormInternals_p.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QThread>
+#include <QWidget>
 #include <QWindow>
 
 using namespace Vcl;
@@ -93,7 +95,7 @@ template <typename Tick> void tickEachRefresh(benchmark::State& state, Tick tick
         tick(program);
         Program::paint();
     }
-    PaintCounter ballPaints(Form1->Shape1->widget());
+    PaintCounter ballPaints(ControlInternals::widget(*Form1->Shape1));
     AllocationCounter count;
     for (auto _ : state) {
         state.PauseTiming();

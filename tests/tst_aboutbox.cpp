@@ -16,6 +16,7 @@
 #include "Unit2.h"
 
 #include "vcl/Application.h"
+#include "vcl/ControlInternals_p.h"
 #include "vcl/FormInternals_p.h"
 #include "vcl/JPEGImage.h"
 #include "vcl/Menus.h"
@@ -155,7 +156,7 @@ private slots:
         QImage shot;
         runModal([&] {
             QTRY_VERIFY(jpeg->Decoded());
-            shot = AboutBox->Panel1->widget()->grab().toImage();
+            shot = ControlInternals::widget(*AboutBox->Panel1)->grab().toImage();
         });
         QCOMPARE(jpeg->DecodeCount(), 1);
         QVERIFY(!shot.isNull());
@@ -192,7 +193,7 @@ private slots:
         QImage shot(device, QImage::Format_RGB32);
         shot.setDevicePixelRatio(ratio);
         shot.fill(Qt::black);
-        runModal([&] { AboutBox->ProgramIcon->widget()->render(&shot); });
+        runModal([&] { ControlInternals::widget(*AboutBox->ProgramIcon)->render(&shot); });
         const QImage bitmap = toQt(jpeg->Bitmap());
         for (int y = 0; y < device.height(); ++y)
             for (int x = 0; x < device.width(); ++x)
@@ -210,7 +211,7 @@ private slots:
     void panelBevelsOutsideIn()
     {
         QImage shot;
-        runModal([&] { shot = AboutBox->Panel1->widget()->grab().toImage(); });
+        runModal([&] { shot = ControlInternals::widget(*AboutBox->Panel1)->grab().toImage(); });
         QCOMPARE(shot.size(), QSize(281, 161));
         const QRgb light = toQt(resolveColor(clBtnHighlight)).rgb();
         const QRgb dark = toQt(resolveColor(clBtnShadow)).rgb();
@@ -324,7 +325,7 @@ private slots:
         QFETCH(int, result);
         const int got = runModal([&] {
             if (way == u"click") {
-                QWidget* ok = AboutBox->OKButton->widget();
+                QWidget* ok = ControlInternals::widget(*AboutBox->OKButton);
                 QTest::mouseClick(boxWindow(), Qt::LeftButton, {},
                                   ok->mapTo(AboutBox->window(), ok->rect().center()));
             } else if (way == u"close") {
@@ -363,7 +364,7 @@ private slots:
     // [SECTION] Showing again: focus, place, the main window held off
     void okHasTheFocusAtEveryShowing()
     {
-        QWidget* ok = AboutBox->OKButton->widget();
+        QWidget* ok = ControlInternals::widget(*AboutBox->OKButton);
         runModal([&] {
             QTRY_COMPARE(QApplication::focusWidget(), ok);
             // The only tab stop: Tab stays on it.
@@ -420,7 +421,7 @@ private slots:
         StepX = 3;
         timer->setInterval(10);
         timer->setEnabled(true);
-        QWidget* stop = Form1->Button2->widget();
+        QWidget* stop = ControlInternals::widget(*Form1->Button2);
         const QPoint stopCentre = stop->mapTo(Form1->window(), stop->rect().center());
         QWindow* mainWindow = Form1->window()->windowHandle();
 

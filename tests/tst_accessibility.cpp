@@ -12,6 +12,7 @@
 #include "Unit3.h"
 
 #include "vcl/Application.h"
+#include "vcl/ControlInternals_p.h"
 #include "vcl/FormInternals_p.h"
 #include "vcl/Menus.h"
 #include "vcl/platform/MenuBar.h"
@@ -113,7 +114,8 @@ void AccessibilityTest::describesEachControl()
 
     TControl* control = controlNamed(form, component);
     QVERIFY(control);
-    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(control->widget());
+    QAccessibleInterface* described =
+        QAccessible::queryAccessibleInterface(ControlInternals::widget(*control));
     QVERIFY(described);
     QCOMPARE(described->role(), role);
     QCOMPARE(described->text(QAccessible::Name), name);
@@ -144,12 +146,13 @@ void AccessibilityTest::namesWithTheCaptionOfTheMoment()
 
     TControl* control = controlNamed(form, component);
     QVERIFY(control);
-    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(control->widget());
+    QAccessibleInterface* described =
+        QAccessible::queryAccessibleInterface(ControlInternals::widget(*control));
     QVERIFY(described);
     const QString before = described->text(QAccessible::Name);
     QVERIFY(control->setProperty("Caption", QVariant::fromValue(fromQt(caption))));
     QCOMPARE_NE(before, name);
-    QCOMPARE(QAccessible::queryAccessibleInterface(control->widget()), described);
+    QCOMPARE(QAccessible::queryAccessibleInterface(ControlInternals::widget(*control)), described);
     QCOMPARE(described->text(QAccessible::Name), name);
 }
 

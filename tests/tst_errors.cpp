@@ -8,6 +8,7 @@
 #include "ProgramWindows.h"
 #include "Unit1.h"
 #include "vcl/Application.h"
+#include "vcl/ControlInternals_p.h"
 #include "vcl/Exceptions.h"
 #include "vcl/platform/QtString.h"
 
@@ -169,7 +170,7 @@ void ErrorsTest::movesBeforeTheErrorAreShownWithIt()
     // A handler moves the ball across and down, then fails. The moves of a handler reach the
     // screen when it ends; the failed one's have reached it by the time the box reports it.
     QVERIFY(ProgramFixture::showMainForm());
-    QWidget* ball = Form1->Shape1->widget();
+    QWidget* ball = ControlInternals::widget(*Form1->Shape1);
     QPoint ballWidgetWhileReported;
     EventRecorder failing;
     failing.probe = [&](TObject*) {

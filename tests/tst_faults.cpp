@@ -21,6 +21,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "vcl/Application.h"
+#include "vcl/ControlInternals_p.h"
 #include "vcl/Exceptions.h"
 #include "vcl/FormInternals_p.h"
 #include "vcl/platform/MenuBar.h"
@@ -56,7 +57,7 @@ void pressKey(Qt::Key key)
 
 void click(TControl* control)
 {
-    QTest::mouseClick(control->widget(), Qt::LeftButton);
+    QTest::mouseClick(ControlInternals::widget(*control), Qt::LeftButton);
 }
 
 void chooseFromMenuBar(TMenuItem* item)
@@ -69,7 +70,7 @@ void chooseFromMenuBar(TMenuItem* item)
 // Where a part of a scroll bar lies, in the coordinates of its form's window.
 QPoint scrollBarPartInWindow(TScrollBar* bar, QStyle::SubControl part)
 {
-    auto* widget = static_cast<QScrollBar*>(bar->widget());
+    auto* widget = static_cast<QScrollBar*>(ControlInternals::widget(*bar));
     const QRect rect = scrollBarPartRect(widget, part);
     return rect.isEmpty() ? QPoint(-1, -1) : widget->mapTo(widget->window(), rect.center());
 }
@@ -241,11 +242,13 @@ void FaultsTest::errorBoxDuringAPressOnTheScrollBarEndsIt()
     QTest::qWait(1000);
     const int position = Form1->ScrollBar3->Position();
     // Should the press still be on, end it so that the next test starts clean.
-    QTest::mouseRelease(Form1->ScrollBar3->widget(), Qt::LeftButton, Qt::NoModifier,
-                        Form1->ScrollBar3->widget()->mapFrom(Form1->window(), at));
+    QTest::mouseRelease(ControlInternals::widget(*Form1->ScrollBar3), Qt::LeftButton,
+                        Qt::NoModifier,
+                        ControlInternals::widget(*Form1->ScrollBar3)->mapFrom(Form1->window(), at));
     QCOMPARE(boxes, 1);
     QCOMPARE(position, expected);
-    QCOMPARE(static_cast<QScrollBar*>(Form1->ScrollBar3->widget())->value(), expected);
+    QCOMPARE(static_cast<QScrollBar*>(ControlInternals::widget(*Form1->ScrollBar3))->value(),
+             expected);
     QVERIFY(!openMessageBox());
 }
 
@@ -257,7 +260,7 @@ void FaultsTest::errorBoxDuringAPressOnAButtonEndsItWithoutAClick()
     ManualTimerService& timers = m_clock->service;
     QVERIFY(ProgramFixture::showMainForm());
     QWindow* window = Form1->window()->windowHandle();
-    auto* button = static_cast<QAbstractButton*>(Form1->Button2->widget());
+    auto* button = static_cast<QAbstractButton*>(ControlInternals::widget(*Form1->Button2));
     const QPoint at = button->mapTo(button->window(), button->rect().center());
     EventRecorder clicks;
     Form1->Button2->setOnClick(clicks.event());

@@ -7,6 +7,7 @@
 
 #include "Unit1.h"
 #include "vcl/Application.h"
+#include "vcl/ControlInternals_p.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -198,9 +199,10 @@ void ExtremesTest::stepsAndPeriodAtTheirEnds()
 void ExtremesTest::randomInputWhileTickingEveryMillisecond()
 {
     QVERIFY(setStepsAndPeriod(100, 1));
-    const QList<QWidget*> targets = {Form1->Button1->widget(),    Form1->Button2->widget(),
-                                     Form1->ScrollBar1->widget(), Form1->ScrollBar2->widget(),
-                                     Form1->ScrollBar3->widget(), Form1->Panel1->widget()};
+    const QList<QWidget*> targets = {
+        ControlInternals::widget(*Form1->Button1),    ControlInternals::widget(*Form1->Button2),
+        ControlInternals::widget(*Form1->ScrollBar1), ControlInternals::widget(*Form1->ScrollBar2),
+        ControlInternals::widget(*Form1->ScrollBar3), ControlInternals::widget(*Form1->Panel1)};
     const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Backtab,  Qt::Key_Left,  Qt::Key_Right,
                             Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Home,  Qt::Key_End,
                             Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Space, Qt::Key_Return,
@@ -245,12 +247,12 @@ void ExtremesTest::randomInputWhileTickingEveryMillisecond()
     QVERIFY(!Application->Terminated());
 
     // Nothing stuck: «стоп» stops the ball, «пуск» starts it, the bars set what they set.
-    QTest::mouseClick(Form1->Button2->widget(), Qt::LeftButton);
+    QTest::mouseClick(ControlInternals::widget(*Form1->Button2), Qt::LeftButton);
     QVERIFY(!Form1->Timer1->Enabled());
     QVERIFY(!Form1->Timer1->Armed());
     QVERIFY(setStepsAndPeriod(100, 1));
     QCOMPARE(ballMovesDuring(100, 0), 0);
-    QTest::mouseClick(Form1->Button1->widget(), Qt::LeftButton);
+    QTest::mouseClick(ControlInternals::widget(*Form1->Button1), Qt::LeftButton);
     QVERIFY(Form1->Timer1->Armed());
     QVERIFY(ballMovesDuring(500, 0) >= 5);
     QVERIFY(setStepsAndPeriod(0, 100));

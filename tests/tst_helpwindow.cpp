@@ -8,6 +8,7 @@
 #include "Unit3.h"
 
 #include "vcl/Application.h"
+#include "vcl/ControlInternals_p.h"
 #include "vcl/FormInternals_p.h"
 #include "vcl/TextBlock.h"
 #include "vcl/platform/FontMetrics.h"
@@ -162,7 +163,9 @@ private slots:
             // Scrolling to the end brings the label's right edge into view.
             QScrollBar* bar = FormInternals::horizontalBar(*Form3);
             bar->setValue(bar->maximum());
-            QCOMPARE(label->widget()->mapTo(Form3->window(), QPoint(label->Width(), 0)).x(),
+            QCOMPARE(ControlInternals::widget(*label)
+                         ->mapTo(Form3->window(), QPoint(label->Width(), 0))
+                         .x(),
                      Form3->ClientWidth());
         }
     }

@@ -13,6 +13,7 @@
 #include "support/MessageBoxProbe.h"
 
 #include "vcl/Application.h"
+#include "vcl/ControlInternals_p.h"
 #include "vcl/Exceptions.h"
 #include "vcl/Form.h"
 #include "vcl/Image.h"
@@ -157,7 +158,7 @@ public:
     }
 
     // The panel as drawn now, with the image on it.
-    QImage panelShot() const { return panel->widget()->grab().toImage(); }
+    QImage panelShot() const { return ControlInternals::widget(*panel)->grab().toImage(); }
 
     TForm form{nullptr};
     TPanel* panel = nullptr;
@@ -260,8 +261,8 @@ private slots:
         QCOMPARE(toQt(jpeg->Bitmap().size()), QSize(88, 71));
 
         // Later drawings use the kept pixels.
-        probe.image->widget()->repaint();
-        probe.panel->widget()->repaint();
+        ControlInternals::widget(*probe.image)->repaint();
+        ControlInternals::widget(*probe.panel)->repaint();
         probe.panelShot();
         QCOMPARE(jpeg->DecodeCount(), 1);
         QCOMPARE(toQt(jpeg->Bitmap()), referenceDecode(logoBytes()));

@@ -19,6 +19,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "vcl/Application.h"
+#include "vcl/ControlInternals_p.h"
 #include "vcl/FormInternals_p.h"
 #include "vcl/platform/MenuBar.h"
 #include "vcl/platform/QtGeometry.h"
@@ -132,7 +133,7 @@ void pressKey(TForm* form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModi
 
 void clickScrollBarPart(TScrollBar* bar, QStyle::SubControl part)
 {
-    auto* widget = static_cast<QScrollBar*>(bar->widget());
+    auto* widget = static_cast<QScrollBar*>(ControlInternals::widget(*bar));
     const QRect rect = scrollBarPartRect(widget, part);
     QVERIFY2(!rect.isEmpty(), "scroll bar part not found");
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, rect.center());
@@ -154,8 +155,8 @@ QList<QRgb> frameOf(const QImage& image)
 QList<QRgb> referenceFrame(const TButton* button, bool asDefault)
 {
     QPushButton reference(toQt(button->Caption()));
-    reference.setFont(button->widget()->font());
-    reference.resize(button->widget()->size());
+    reference.setFont(ControlInternals::widget(*button)->font());
+    reference.resize(ControlInternals::widget(*button)->size());
     reference.setDefault(asDefault);
     return frameOf(reference.grab().toImage());
 }
@@ -260,7 +261,7 @@ void MainWindowTest::startUpState()
 void MainWindowTest::ballPlacedBeforeFirstPaint()
 {
     FirstPaintWatcher watcher;
-    Form1->Panel1->widget()->installEventFilter(&watcher);
+    ControlInternals::widget(*Form1->Panel1)->installEventFilter(&watcher);
     QVERIFY(ProgramFixture::showMainForm());
     QTRY_VERIFY(watcher.painted);
     QCOMPARE(watcher.ballAt, QPoint(1, 1));
@@ -391,7 +392,7 @@ void MainWindowTest::layoutFollowsClientSize()
     const QSize available = toQt(Form1->ScrollExtent()) + beyondReach;
     const QSize target = available + QSize(0, menuHeight);
     Form1->Shape1->SetBounds(50, 50, 33, 33);
-    const MoveRecorder ballMoves(Form1->Shape1->widget());
+    const MoveRecorder ballMoves(ControlInternals::widget(*Form1->Shape1));
     if (bySetBounds) {
         const QRect frame = window->frameGeometry();
         const QSize outer = target + frame.size() - window->size();
@@ -591,13 +592,13 @@ void MainWindowTest::buttonsStartAndStopTheBall()
     Form1->ScrollBar1->setPosition(2);
     QCOMPARE(Form1->Timer1->Interval(), 5u);
 
-    QTest::mouseClick(Form1->Button2->widget(), Qt::LeftButton);
+    QTest::mouseClick(ControlInternals::widget(*Form1->Button2), Qt::LeftButton);
     QVERIFY(!Form1->Timer1->Enabled());
     const QPoint stopped = ballAt();
     QTest::qWait(100);
     QCOMPARE(ballAt(), stopped);
 
-    QTest::mouseClick(Form1->Button1->widget(), Qt::LeftButton);
+    QTest::mouseClick(ControlInternals::widget(*Form1->Button1), Qt::LeftButton);
     QVERIFY(Form1->Timer1->Enabled());
     QTRY_VERIFY(ballAt().x() > stopped.x());
     QCOMPARE(ballAt().y(), stopped.y());
@@ -638,7 +639,7 @@ void MainWindowTest::buttonsDrawInTheirWindowsFont()
     QVERIFY(target && text);
     // The labels draw in their window's font; the button's caption must come out the same.
     const QFontInfo expected(qtFont(text->Font()->Value()));
-    const QFontInfo drawn(target->widget()->font());
+    const QFontInfo drawn(ControlInternals::widget(*target)->font());
     QCOMPARE(drawn.family(), expected.family());
     QCOMPARE(drawn.pixelSize(), expected.pixelSize());
     QCOMPARE(drawn.style(), expected.style());
@@ -668,7 +669,7 @@ void MainWindowTest::focusedButtonDrawnAsDefault()
 
     for (const TButton* button : {Form1->Button1, Form1->Button2}) {
         const bool focused = toQt(button->Name()) == focus;
-        const QList<QRgb> frame = frameOf(button->widget()->grab().toImage());
+        const QList<QRgb> frame = frameOf(ControlInternals::widget(*button)->grab().toImage());
         QVERIFY2(
             frame == referenceFrame(button, focused),
             qPrintable(toQt(button->Name()) + (focused ? QStringLiteral(" not drawn as default")
@@ -922,7 +923,7 @@ void MainWindowTest::menuBarWrapsWhereItemsDoNotFit()
     const int scrollBarHeight =
         Form1->HorzScrollBarVisible() ? FormInternals::horizontalBar(*Form1)->height() : 0;
     QCOMPARE(Form1->ClientHeight(), window->height() - bar->height() - scrollBarHeight);
-    QCOMPARE(Form1->Panel1->widget()->mapTo(window, QPoint()).y(),
+    QCOMPARE(ControlInternals::widget(*Form1->Panel1)->mapTo(window, QPoint()).y(),
              bar->height() + Form1->Panel1->Top());
     for (int i = 0; i < items.size(); ++i) {
         const QRect item = bar->actionGeometry(FormInternals::menuAction(*items.at(i)));
@@ -1000,7 +1001,7 @@ void MainWindowTest::modalWindowBlocksMainWindowWhileBallMoves()
         modalWidget = QApplication::activeModalWidget();
         const int left = Form1->Shape1->Left();
         ballMoved = QTest::qWaitFor([&] { return Form1->Shape1->Left() != left; }, 3000);
-        ballWidgetAt = Form1->Shape1->widget()->pos();
+        ballWidgetAt = ControlInternals::widget(*Form1->Shape1)->pos();
         ballAtThen = ballAt();
         // Space would press стоп, were the main window taking input.
         pressKey(Form1, Qt::Key_Space);

@@ -8,6 +8,7 @@
 #include "support/ProgramFixture.h"
 
 #include "Unit1.h"
+#include "vcl/ControlInternals_p.h"
 #include "vcl/FormInternals_p.h"
 
 #include <QPaintEvent>
@@ -177,7 +178,8 @@ void PerformanceTest::repaintCoversTheMoveOnly()
     StepY = steps.y();
     paintPending();
 
-    PaintRecorder painted(Form1->Panel1->widget(), ball->widget());
+    PaintRecorder painted(ControlInternals::widget(*Form1->Panel1),
+                          ControlInternals::widget(*ball));
     const QRect before(ball->Left(), ball->Top(), ball->Width(), ball->Height());
     switch (step) {
     case Step::Tick:
@@ -193,7 +195,7 @@ void PerformanceTest::repaintCoversTheMoveOnly()
     const QRect after(ball->Left(), ball->Top(), ball->Width(), ball->Height());
     paintPending();
 
-    const QRect field(QPoint(0, 0), Form1->Panel1->widget()->size());
+    const QRect field(QPoint(0, 0), ControlInternals::widget(*Form1->Panel1)->size());
     const QRegion expected =
         before == after ? QRegion() : (QRegion(before) | QRegion(after)) & field;
     QCOMPARE(painted.field | painted.ball, expected);
@@ -220,7 +222,8 @@ void PerformanceTest::ticksWithinARefreshPaintOnce()
 
     // Twenty ticks as fast as they come, each followed by a pass of the event loop, as at a
     // period far below the screen's refresh interval.
-    PaintRecorder painted(Form1->Panel1->widget(), ball->widget());
+    PaintRecorder painted(ControlInternals::widget(*Form1->Panel1),
+                          ControlInternals::widget(*ball));
     for (int i = 0; i < 20; ++i) {
         tickOnce();
         QCoreApplication::processEvents();

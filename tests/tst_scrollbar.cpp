@@ -13,6 +13,7 @@
 #include "support/ScrollBarParts.h"
 
 #include "vcl/Application.h"
+#include "vcl/ControlInternals_p.h"
 #include "vcl/Exceptions.h"
 #include "vcl/Form.h"
 #include "vcl/ScrollBar.h"
@@ -63,7 +64,10 @@ struct ScrollBarOnForm
         form.Show();
     }
 
-    QScrollBar* widget() const { return qobject_cast<QScrollBar*>(bar->widget()); }
+    QScrollBar* widget() const
+    {
+        return qobject_cast<QScrollBar*>(Vcl::ControlInternals::widget(*bar));
+    }
 
     // Where a part of the scroll bar lies, as its style draws it now; and which
     // part a point hits.
@@ -166,7 +170,7 @@ void ScrollBarTest::keysMoveThePosition()
     QFETCH(int, changes);
 
     ScrollBarOnForm f(range, vertical ? Vcl::sbVertical : Vcl::sbHorizontal);
-    QVERIFY(QTest::qWaitForWindowActive(f.form.widget()));
+    QVERIFY(QTest::qWaitForWindowActive(f.form.window()));
     f.bar->SetFocus();
     QTRY_VERIFY(f.bar->Focused());
 
@@ -179,7 +183,7 @@ void ScrollBarTest::keysMoveThePosition()
 void ScrollBarTest::enterLeavesIt()
 {
     ScrollBarOnForm f({0, 100, 50, 3, 10});
-    QVERIFY(QTest::qWaitForWindowActive(f.form.widget()));
+    QVERIFY(QTest::qWaitForWindowActive(f.form.window()));
     f.bar->SetFocus();
     QTRY_VERIFY(f.bar->Focused());
 
@@ -222,15 +226,15 @@ void ScrollBarTest::focusShowsOnTheThumb()
 
     ScrollBarOnForm f({0, 100, 30, 3, 10}, vertical ? Vcl::sbVertical : Vcl::sbHorizontal);
     if (highlight.isValid()) {
-        QPalette palette = f.form.widget()->palette();
+        QPalette palette = f.form.window()->palette();
         palette.setColor(QPalette::Highlight, highlight);
-        f.form.widget()->setPalette(palette);
+        f.form.window()->setPalette(palette);
     }
     // Another control to take the focus; Tab goes from it to the bar and back.
     auto* other = new TScrollBar(&f.form);
     other->setParent(&f.form);
     other->SetBounds(vertical ? 40 : 10, vertical ? 10 : 60, 100, 17);
-    QVERIFY(QTest::qWaitForWindowActive(f.form.widget()));
+    QVERIFY(QTest::qWaitForWindowActive(f.form.window()));
     other->SetFocus();
     QTRY_VERIFY(other->Focused());
     const auto moveFocus = [&](TScrollBar* to) {
@@ -423,7 +427,7 @@ void ScrollBarTest::mouseOnArrowsAndTrough()
     QFETCH(int, changes);
 
     ScrollBarOnForm f(range);
-    QVERIFY(QTest::qWaitForWindowExposed(f.form.widget()));
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.window()));
     const QRect rect = f.partRect(QStyle::SubControl(part));
     QVERIFY2(!rect.isEmpty(), "the style draws no such part here");
     QCOMPARE(f.partAt(rect.center()), QStyle::SubControl(part));
@@ -436,7 +440,7 @@ void ScrollBarTest::mouseOnArrowsAndTrough()
 void ScrollBarTest::thumbDragFollowsTheMouse()
 {
     ScrollBarOnForm f({0, 100, 0, 1, 10});
-    QVERIFY(QTest::qWaitForWindowExposed(f.form.widget()));
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.window()));
     const QRect thumb = f.partRect(QStyle::SC_ScrollBarSlider);
     const QRect groove = f.partRect(QStyle::SC_ScrollBarGroove);
     QVERIFY(!thumb.isEmpty());
@@ -489,7 +493,7 @@ void ScrollBarTest::wheelMovesThePosition()
     QFETCH(QList<int>, changes);
 
     ScrollBarOnForm f(range);
-    QVERIFY(QTest::qWaitForWindowExposed(f.form.widget()));
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.window()));
     const QPoint over = f.partRect(QStyle::SC_ScrollBarGroove).center();
     for (const int notch : std::as_const(notches)) {
         QWheelEvent wheel(over, f.widget()->mapToGlobal(over), QPoint(), QPoint(0, 120 * notch),

@@ -9,6 +9,8 @@
 
 namespace Vcl {
 
+class ButtonPeer;
+
 class TButton : public TWinControl
 {
     Q_OBJECT
@@ -41,6 +43,7 @@ protected:
     void FontChanged() override;
 
 private:
+    ButtonPeer& buttonPeer() const;
     void applyFont();
 
     String m_caption;

@@ -1,9 +1,11 @@
 #include "Control.h"
 
+#include "ControlInternals_p.h"
 #include "WinControl.h"
 #include "platform/Accessibility.h"
-#include "platform/ControlWidget.h"
+#include "platform/ControlPeer.h"
 #include "platform/FormPresentation.h"
+#include "platform/Platform.h"
 
 namespace Vcl {
 
@@ -11,18 +13,17 @@ class TControl::Placement final : public DeferredPlacement
 {
 public:
     explicit Placement(TControl* control) : m_control(control) {}
-    void applyPlacement() override { m_control->placeWidget(); }
+    void applyPlacement() override { m_control->placePeer(); }
 
 private:
     TControl* m_control;
 };
 
-TControl::TControl(TComponent* AOwner, QWidget* widget)
-    : TComponent(AOwner), m_widget(widget), m_placement(std::make_unique<Placement>(this)),
+TControl::TControl(TComponent* AOwner, std::unique_ptr<ControlPeer> peer)
+    : TComponent(AOwner), m_peer(std::move(peer)), m_placement(std::make_unique<Placement>(this)),
       m_font(new TFont(this))
 {
-    m_widget->hide();
-    setAccessibleControl(m_widget, this);
+    setAccessibleControl(ControlInternals::widget(*this), this);
     connect(m_font, &TFont::changed, this, [this] {
         if (!m_followingParent)
             m_parentFont = false;
@@ -30,9 +31,10 @@ TControl::TControl(TComponent* AOwner, QWidget* widget)
     });
 }
 
-QWidget* TControl::paintedWidget(TControl* control)
+std::unique_ptr<ControlPeer> TControl::paintedPeer(TControl* control)
 {
-    return new ControlWidget([control](Canvas& canvas) { control->paint(canvas); });
+    return Platform::current().createPaintedControl(
+        [control](Canvas& canvas) { control->paint(canvas); });
 }
 
 TControl::~TControl()
@@ -40,7 +42,7 @@ TControl::~TControl()
     m_placement.reset();
     if (m_parent)
         m_parent->removeControl(this);
-    delete m_widget.data();
+    m_peer.reset();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
@@ -59,7 +61,7 @@ void TControl::applyBounds(const TRect& bounds)
     // A lightweight control moved in a transaction goes to its place when the transaction ends;
     // a windowed one at once.
     if (Windowed() || !deferPlacement())
-        placeWidget();
+        placePeer();
     if (resized)
         Resized();
 }
@@ -77,11 +79,10 @@ FormPresentation* TControl::presentation() const
     return m_parent ? m_parent->presentation() : nullptr;
 }
 
-void TControl::placeWidget()
+void TControl::placePeer()
 {
-    // A size below zero is kept as the control's own value; the widget shows nothing.
-    m_widget->setGeometry(m_bounds.left, m_bounds.top, qMax(0, m_bounds.width),
-                          qMax(0, m_bounds.height));
+    // A size below zero is kept as the control's own value; the peer shows nothing.
+    m_peer->setBounds(m_bounds);
 }
 
 void TControl::recordAnchorOrigin()
@@ -131,12 +132,12 @@ void TControl::setVisible(bool visible)
     if (visible == m_visible)
         return;
     m_visible = visible;
-    showWidget();
+    showPeer();
 }
 
-void TControl::showWidget()
+void TControl::showPeer()
 {
-    m_widget->setVisible(m_visible && m_parent);
+    m_peer->setShown(m_visible && m_parent);
 }
 
 void TControl::setEnabled(bool enabled)
@@ -144,7 +145,7 @@ void TControl::setEnabled(bool enabled)
     if (enabled == m_enabled)
         return;
     m_enabled = enabled;
-    m_widget->setEnabled(enabled);
+    m_peer->setEnabled(enabled);
 }
 
 void TControl::setColor(TColor color)
@@ -195,33 +196,33 @@ void TControl::setParent(TWinControl* parent)
         m_parent->removeControl(this);
     m_parent = parent;
     if (m_parent) {
-        m_widget->setParent(m_parent->clientWidget());
+        m_peer->setParent(&m_parent->peer());
         m_parent->insertControl(this);
-        placeWidget();
+        placePeer();
         restack();
         takeParentFont();
         takeParentColor();
         recordAnchorOrigin();
     } else {
-        m_widget->setParent(nullptr);
+        m_peer->setParent(nullptr);
     }
-    showWidget();
+    showPeer();
 }
 
 void TControl::restack()
 {
     if (Windowed()) {
-        m_widget->raise();
+        m_peer->raise();
         return;
     }
     // Below the first windowed sibling, so that every windowed one covers it.
     for (TControl* sibling : m_parent->Controls()) {
         if (sibling != this && sibling->Windowed()) {
-            m_widget->stackUnder(sibling->widget());
+            m_peer->stackBelow(sibling->peer());
             return;
         }
     }
-    m_widget->raise();
+    m_peer->raise();
 }
 
 void TControl::SetParentComponent(TComponent* container)
@@ -231,8 +232,8 @@ void TControl::SetParentComponent(TComponent* container)
 
 void TControl::Invalidate()
 {
-    if (m_widget)
-        m_widget->update();
+    if (m_peer)
+        m_peer->invalidate();
 }
 
 } // namespace Vcl

@@ -1,21 +1,19 @@
 #pragma once
 
 // A visible component: a rectangle in its parent window's client area, with
-// anchors, colour and font, drawn by a Qt widget that the control owns.
+// anchors, colour and font, shown by a peer of the platform's that the control owns.
 
 #include "Component.h"
 #include "Geometry.h"
 #include "Graphics.h"
 #include "Types.h"
 
-#include <QPointer>
-#include <QWidget>
-
 #include <memory>
 
 namespace Vcl {
 
 class Canvas;
+class ControlPeer;
 class FormPresentation;
 class TWinControl;
 
@@ -77,19 +75,21 @@ public:
     virtual bool Windowed() const { return false; }
     virtual bool CanFocus() const { return false; }
 
-    QWidget* widget() const { return m_widget; }
     void Invalidate();
 
+    // The control as the window system shows it.
+    ControlPeer& peer() const { return *m_peer; }
+
 protected:
-    TControl(TComponent* AOwner, QWidget* widget);
-    // A widget for a control that draws itself: it paints by calling the control's paint().
-    static QWidget* paintedWidget(TControl* control);
+    TControl(TComponent* AOwner, std::unique_ptr<ControlPeer> peer);
+    // The peer of a control that draws itself: it paints by calling the control's paint().
+    static std::unique_ptr<ControlPeer> paintedPeer(TControl* control);
 
-    // Puts the widget where the bounds say, and shows it when it should be seen.
-    virtual void placeWidget();
-    virtual void showWidget();
+    // Puts the peer where the bounds say, and shows it when it should be seen.
+    virtual void placePeer();
+    virtual void showPeer();
 
-    // Draws the control, in its own coordinates; a control whose widget is a paintedWidget()
+    // Draws the control, in its own coordinates; a control whose peer is a paintedPeer()
     // overrides it.
     virtual void paint(Canvas&) {}
 
@@ -100,13 +100,13 @@ protected:
 
 private:
     friend class TWinControl;
-    // What the form's presentation calls to put the widget in place.
+    // What the form's presentation calls to put the peer in place.
     class Placement;
 
     // The presentation of the form the control stands in; none outside a form.
     virtual FormPresentation* presentation() const;
     void applyBounds(const TRect& bounds);
-    // The widget of a lightweight control moved in a transaction goes to its bounds when it
+    // The peer of a lightweight control moved in a transaction goes to its bounds when it
     // ends.
     bool deferPlacement();
     void recordAnchorOrigin();
@@ -115,7 +115,7 @@ private:
     void takeParentColor();
     void restack();
 
-    QPointer<QWidget> m_widget;
+    std::unique_ptr<ControlPeer> m_peer;
     std::unique_ptr<Placement> m_placement;
     TWinControl* m_parent = nullptr;
     TRect m_bounds;

@@ -10,6 +10,7 @@
 
 #include "Application.h"
 #include "Button.h"
+#include "ControlInternals_p.h"
 #include "Exceptions.h"
 #include "Menus.h"
 #include "description/DescriptionLoader.h"
@@ -19,6 +20,7 @@
 #include "platform/FormWindow.h"
 #include "platform/FrameFunctions.h"
 #include "platform/MenuBar.h"
+#include "platform/QtControl.h"
 #include "platform/QtGeometry.h"
 #include "platform/QtString.h"
 #include "platform/WindowFrame.h"
@@ -66,8 +68,15 @@ private:
     TForm* m_form;
 };
 
+namespace {
+std::unique_ptr<ControlPeer> windowPeer(FormWindow* window)
+{
+    return std::make_unique<QtWidgetPeer>(window, window->content());
+}
+} // namespace
+
 TForm::TForm(TComponent* AOwner)
-    : TWinControl(AOwner, new FormWindow(std::make_unique<WindowHost>(this))),
+    : TWinControl(AOwner, windowPeer(new FormWindow(std::make_unique<WindowHost>(this)))),
       m_frame(std::make_unique<WindowFrame>(formWindow())),
       m_frameFunctions(std::make_unique<FrameFunctions>(formWindow()))
 {
@@ -87,12 +96,12 @@ TForm::~TForm()
 
 QWidget* TForm::window() const
 {
-    return widget();
+    return ControlInternals::widget(*this);
 }
 
 FormWindow* TForm::formWindow() const
 {
-    return static_cast<FormWindow*>(widget());
+    return static_cast<FormWindow*>(window());
 }
 
 QWidget* TForm::clientWidget() const

@@ -16,6 +16,7 @@
 #include <utility>
 
 class QEventLoop;
+class QWidget;
 
 Q_MOC_INCLUDE("vcl/Menus.h")
 
@@ -113,9 +114,9 @@ public:
     bool VertScrollBarVisible() const;
     TSize ScrollExtent() const;
 
-    // The top-level window on the screen.
+    // The top-level window on the screen, and the area in it where the controls stand.
     QWidget* window() const;
-    QWidget* clientWidget() const override;
+    QWidget* clientWidget() const;
     bool CanFocus() const override { return true; }
 
 private:
@@ -139,8 +140,8 @@ private:
 
     void Resized() override {}
     // The window places and shows itself.
-    void placeWidget() override {}
-    void showWidget() override {}
+    void placePeer() override {}
+    void showPeer() override {}
     void ColorChanged() override;
     // The client area's background in the form's colour.
     void paint(Canvas& canvas) override;

@@ -4,6 +4,7 @@
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
 #include "platform/Canvas.h"
+#include "platform/ControlPeer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,7 @@ const AccessibleClass accessibleImage(TImage::staticMetaObject, QAccessible::Gra
 } // namespace
 
 TImage::TImage(TComponent* AOwner)
-    : TControl(AOwner, paintedWidget(this)), m_picture(new TPicture(this))
+    : TControl(AOwner, paintedPeer(this)), m_picture(new TPicture(this))
 {
     SetBounds(0, 0, 105, 105);
     connect(m_picture, &TPicture::changed, this, &TImage::pictureChanged);

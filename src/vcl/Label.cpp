@@ -4,6 +4,7 @@
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
 #include "platform/Canvas.h"
+#include "platform/ControlPeer.h"
 #include "platform/FontMetrics.h"
 #include "platform/Platform.h"
 #include "platform/QtString.h"
@@ -21,7 +22,7 @@ const AccessibleClass
     });
 } // namespace
 
-TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, paintedWidget(this))
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, paintedPeer(this))
 {
     setParentColor(true);
     SetBounds(0, 0, 65, 17);
@@ -51,7 +52,7 @@ void TLabel::layoutText()
                                          m_wordWrap ? Width() : 0);
     if (m_autoSize)
         SetBounds(Left(), Top(), m_text->size().width, m_text->size().height);
-    widget()->setAttribute(Qt::WA_OpaquePaintEvent, !m_transparent);
+    peer().setOpaque(!m_transparent);
     Invalidate();
 }
 

@@ -3,6 +3,7 @@
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
 #include "platform/Canvas.h"
+#include "platform/ControlPeer.h"
 #include "platform/QtString.h"
 
 #include <algorithm>
@@ -43,10 +44,10 @@ void drawBevel(Canvas& canvas, TRect& rect, TBevelCut cut, int width)
 
 } // namespace
 
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, paintedWidget(this))
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, paintedPeer(this))
 {
     setTabStop(false);
-    widget()->setAttribute(Qt::WA_OpaquePaintEvent);
+    peer().setOpaque(true);
 }
 
 void TPanel::paint(Canvas& canvas)

@@ -14,6 +14,8 @@
 
 namespace Vcl {
 
+class ScrollBarPeer;
+
 class TScrollBar : public TWinControl
 {
     Q_OBJECT
@@ -52,7 +54,8 @@ public:
     bool CanFocus() const override { return true; }
 
 private:
-    void syncWidget();
+    ScrollBarPeer& scrollBarPeer() const;
+    void syncPeer();
 
     TScrollBarKind m_kind = sbHorizontal;
     int m_min = 0;
@@ -61,7 +64,6 @@ private:
     int m_smallChange = 1;
     int m_largeChange = 1;
     TNotifyEvent m_onChange;
-    bool m_syncing = false;
 };
 
 } // namespace Vcl

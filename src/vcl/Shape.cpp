@@ -3,6 +3,7 @@
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
 #include "platform/Canvas.h"
+#include "platform/ControlPeer.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ const AccessibleClass accessibleShape(TShape::staticMetaObject, QAccessible::Gra
 } // namespace
 
 TShape::TShape(TComponent* AOwner)
-    : TControl(AOwner, paintedWidget(this)), m_pen(new TPen(this)), m_brush(new TBrush(this))
+    : TControl(AOwner, paintedPeer(this)), m_pen(new TPen(this)), m_brush(new TBrush(this))
 {
     setWidth(65);
     setHeight(65);

@@ -1,10 +1,14 @@
 #include "WinControl.h"
 
+#include "platform/ControlPeer.h"
+
 #include <algorithm>
+#include <climits>
 
 namespace Vcl {
 
-TWinControl::TWinControl(TComponent* AOwner, QWidget* widget) : TControl(AOwner, widget)
+TWinControl::TWinControl(TComponent* AOwner, std::unique_ptr<ControlPeer> peer)
+    : TControl(AOwner, std::move(peer))
 {
     updateFocusPolicy();
 }
@@ -78,7 +82,7 @@ void TWinControl::setTabStop(bool tabStop)
 
 void TWinControl::updateFocusPolicy()
 {
-    widget()->setFocusPolicy(m_tabStop && CanFocus() ? Qt::StrongFocus : Qt::NoFocus);
+    peer().setFocusable(m_tabStop && CanFocus());
 }
 
 bool TWinControl::CanFocus() const
@@ -88,12 +92,12 @@ bool TWinControl::CanFocus() const
 
 void TWinControl::SetFocus()
 {
-    widget()->setFocus(Qt::OtherFocusReason);
+    peer().takeFocus();
 }
 
 bool TWinControl::Focused() const
 {
-    return widget()->hasFocus();
+    return peer().hasFocus();
 }
 
 void TWinControl::Loaded()
@@ -115,7 +119,7 @@ void TWinControl::applyTabOrder()
         return key(a) < key(b);
     });
     for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
+        order[i]->peer().followInTabOrder(order[i - 1]->peer());
 }
 
 } // namespace Vcl

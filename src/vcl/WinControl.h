@@ -28,15 +28,14 @@ public:
     void SetFocus();
     bool Focused() const;
 
-    // The area in which the children's coordinates are measured.
-    virtual QWidget* clientWidget() const { return widget(); }
+    // The size of the area in which the children's coordinates are measured.
     TSize ClientSize() const { return m_clientSize; }
     bool ClientSizeKnown() const { return m_clientSizeKnown; }
 
     void Loaded() override;
 
 protected:
-    TWinControl(TComponent* AOwner, QWidget* widget);
+    TWinControl(TComponent* AOwner, std::unique_ptr<ControlPeer> peer);
 
     // Lays the children out for a new client size; true if the size changed.
     bool setClientSize(TSize size);
@@ -47,7 +46,7 @@ protected:
     void ColorChanged() override;
     void FontChanged() override;
 
-    // Sets the Qt focus chain of the children from their tab orders.
+    // Sets the order in which Tab visits the children from their tab orders.
     void applyTabOrder();
     // Takes focus by mouse and Tab exactly when it is a tab stop that can focus.
     void updateFocusPolicy();

@@ -3,20 +3,15 @@
 // The plain widget behind what draws itself (a label, a shape, a panel, a form's client area):
 // it hands its paint events, through the guarded dispatch, to the painting it was made with.
 
+#include "ControlPeer.h"
+
 #include <QWidget>
 
-#include <functional>
-
 namespace Vcl {
-
-class Canvas;
 
 class ControlWidget : public QWidget
 {
 public:
-    // Draws in the widget's own coordinates, clipped to what is to be repainted.
-    using Painting = std::function<void(Canvas&)>;
-
     explicit ControlWidget(Painting painting, QWidget* parent = nullptr)
         : QWidget(parent), m_painting(std::move(painting))
     {

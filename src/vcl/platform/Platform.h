@@ -3,6 +3,9 @@
 // The window system beneath the components, as they see it. Each implementation (the Qt one;
 // a recording one for tests) defines defaultPlatform(); a program links exactly one.
 
+#include "ButtonPeer.h"
+#include "ControlPeer.h"
+#include "ScrollBarPeer.h"
 #include "vcl/FontValue.h"
 #include "vcl/Rgb.h"
 
@@ -26,6 +29,11 @@ public:
     virtual Rgb systemColor(int index) const = 0;
     // A menu item that reports to host, shown once it is put on a bar or in a menu.
     virtual std::unique_ptr<MenuItemPeer> createMenuItem(MenuItemHost& host) const = 0;
+    // Controls, hidden and in no window until given a parent and shown: one that the control
+    // paints itself (a panel, a label, a shape, an image), a push button, a scroll bar.
+    virtual std::unique_ptr<ControlPeer> createPaintedControl(Painting painting) const = 0;
+    virtual std::unique_ptr<ButtonPeer> createButton(ButtonPressed pressed) const = 0;
+    virtual std::unique_ptr<ScrollBarPeer> createScrollBar(ScrollBarMoved moved) const = 0;
 
     // The platform the components use: the installed one, else the default.
     static Platform& current();

@@ -1,8 +1,12 @@
 #include "QtPlatform.h"
 
+#include "ControlWidget.h"
 #include "FontMetrics.h"
+#include "QtButton.h"
+#include "QtControl.h"
 #include "QtGraphics.h"
 #include "QtMenuItem.h"
+#include "QtScrollBar.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -69,6 +73,21 @@ Rgb QtPlatform::systemColor(int index) const
 std::unique_ptr<MenuItemPeer> QtPlatform::createMenuItem(MenuItemHost& host) const
 {
     return std::make_unique<QtMenuItem>(host);
+}
+
+std::unique_ptr<ControlPeer> QtPlatform::createPaintedControl(Painting painting) const
+{
+    return std::make_unique<QtWidgetPeer>(new ControlWidget(std::move(painting)));
+}
+
+std::unique_ptr<ButtonPeer> QtPlatform::createButton(ButtonPressed pressed) const
+{
+    return std::make_unique<QtButton>(std::move(pressed));
+}
+
+std::unique_ptr<ScrollBarPeer> QtPlatform::createScrollBar(ScrollBarMoved moved) const
+{
+    return std::make_unique<QtScrollBar>(std::move(moved));
 }
 
 Platform& defaultPlatform()

@@ -13,6 +13,9 @@ public:
     std::unique_ptr<FontMetrics> fontMetrics(const FontValue& font) const override;
     Rgb systemColor(int index) const override;
     std::unique_ptr<MenuItemPeer> createMenuItem(MenuItemHost& host) const override;
+    std::unique_ptr<ControlPeer> createPaintedControl(Painting painting) const override;
+    std::unique_ptr<ButtonPeer> createButton(ButtonPressed pressed) const override;
+    std::unique_ptr<ScrollBarPeer> createScrollBar(ScrollBarMoved moved) const override;
 };
 
 } // namespace Vcl

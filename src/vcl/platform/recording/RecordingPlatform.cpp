@@ -1,5 +1,6 @@
 #include "RecordingPlatform.h"
 
+#include "RecordingControl.h"
 #include "RecordingFontMetrics.h"
 #include "RecordingMenuItem.h"
 
@@ -38,6 +39,21 @@ Rgb RecordingPlatform::systemColor(int index) const
 std::unique_ptr<MenuItemPeer> RecordingPlatform::createMenuItem(MenuItemHost& host) const
 {
     return std::make_unique<RecordingMenuItem>(host);
+}
+
+std::unique_ptr<ControlPeer> RecordingPlatform::createPaintedControl(Painting painting) const
+{
+    return std::make_unique<RecordingPaintedControl>(std::move(painting));
+}
+
+std::unique_ptr<ButtonPeer> RecordingPlatform::createButton(ButtonPressed pressed) const
+{
+    return std::make_unique<RecordingButton>(std::move(pressed));
+}
+
+std::unique_ptr<ScrollBarPeer> RecordingPlatform::createScrollBar(ScrollBarMoved moved) const
+{
+    return std::make_unique<RecordingScrollBar>(std::move(moved));
 }
 
 Platform& defaultPlatform()

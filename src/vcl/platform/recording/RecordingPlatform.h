@@ -1,7 +1,7 @@
 #pragma once
 
 // The platform for tests that run with no window system: text measured by RecordingFontMetrics,
-// fixed system colours, and menu items that keep what they are told.
+// fixed system colours, and menu items and controls that keep what they are told.
 
 #include "../Platform.h"
 
@@ -14,6 +14,9 @@ public:
     // The classic desktop's colours: a grey button face, white windows, black text.
     Rgb systemColor(int index) const override;
     std::unique_ptr<MenuItemPeer> createMenuItem(MenuItemHost& host) const override;
+    std::unique_ptr<ControlPeer> createPaintedControl(Painting painting) const override;
+    std::unique_ptr<ButtonPeer> createButton(ButtonPressed pressed) const override;
+    std::unique_ptr<ScrollBarPeer> createScrollBar(ScrollBarMoved moved) const override;
 };
 
 } // namespace Vcl
