@@ -76,21 +76,22 @@ Fidelity bareQtTimer(int period)
 }
 
 // Stamps each tick of Timer1 and hands it to the program's own handler.
-class TickStamper : public QObject
+class TickStamper : public Vcl::TObject
 {
-    Q_OBJECT
+    VCL_PUBLISHED_CLASS(TickStamper, Vcl::TObject, "");
 
 public:
     QElapsedTimer clock;
     std::vector<qint64> stamps;
 
-public slots:
-    void tick(Vcl::TObject* sender)
-    {
-        stamps.push_back(clock.nsecsElapsed());
-        Form1->Timer1Timer(sender);
-    }
+    VCL_HANDLER(tick);
 };
+
+void TickStamper::tick(Vcl::TObject* Sender)
+{
+    stamps.push_back(clock.nsecsElapsed());
+    Form1->Timer1Timer(Sender);
+}
 
 // The program's main window, shown, with the ball moving 5 pixels across and down per tick.
 Fidelity programTimer(int period)
@@ -106,13 +107,12 @@ Fidelity programTimer(int period)
 
     TickStamper stamper;
     stamper.stamps.reserve(size_t(seconds * 1000 / period) + 1000);
-    const int method = stamper.metaObject()->indexOfMethod(
-        QMetaObject::normalizedSignature("tick(Vcl::TObject*)"));
     StepX = 5;
     StepY = 5;
     Form1->Timer1->setInterval(unsigned(period));
     stamper.clock.start();
-    Form1->Timer1->setOnTimer(TNotifyEvent(&stamper, stamper.metaObject()->method(method)));
+    Form1->Timer1->setOnTimer(
+        TNotifyEvent(&stamper, *TickStamper::StaticClass().findHandler("tick")));
     runLoopFor(seconds);
     Form1->Timer1->setEnabled(false);
 
@@ -182,5 +182,3 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
-
-#include "bench_timer.moc"

@@ -14,8 +14,7 @@
 
 class TForm1 : public Vcl::TForm
 {
-    Q_OBJECT
-    Q_CLASSINFO("Description", ":/forms/Unit1.form")
+    VCL_FORM(TForm1, ":/forms/Unit1.form");
 
 public:
     using TForm::TForm;
@@ -36,17 +35,16 @@ public:
     VCL_FIELD(TMenuItem, N2);
     VCL_FIELD(TMenuItem, N3);
 
-public slots:
-    void Button1Click(Vcl::TObject* Sender);
-    void Button2Click(Vcl::TObject* Sender);
-    void Timer1Timer(Vcl::TObject* Sender);
-    void ScrollBar1Change(Vcl::TObject* Sender);
-    void ScrollBar2Change(Vcl::TObject* Sender);
-    void ScrollBar3Change(Vcl::TObject* Sender);
-    void FormResize(Vcl::TObject* Sender);
-    void N1Click(Vcl::TObject* Sender);
-    void N2Click(Vcl::TObject* Sender);
-    void N3Click(Vcl::TObject* Sender);
+    VCL_HANDLER(Button1Click);
+    VCL_HANDLER(Button2Click);
+    VCL_HANDLER(Timer1Timer);
+    VCL_HANDLER(ScrollBar1Change);
+    VCL_HANDLER(ScrollBar2Change);
+    VCL_HANDLER(ScrollBar3Change);
+    VCL_HANDLER(FormResize);
+    VCL_HANDLER(N1Click);
+    VCL_HANDLER(N2Click);
+    VCL_HANDLER(N3Click);
 };
 
 extern TForm1* Form1;

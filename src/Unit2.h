@@ -10,8 +10,7 @@
 
 class TAboutBox : public Vcl::TForm
 {
-    Q_OBJECT
-    Q_CLASSINFO("Description", ":/forms/Unit2.form")
+    VCL_FORM(TAboutBox, ":/forms/Unit2.form");
 
 public:
     using TForm::TForm;

@@ -7,8 +7,7 @@
 
 class TForm3 : public Vcl::TForm
 {
-    Q_OBJECT
-    Q_CLASSINFO("Description", ":/forms/Unit3.form")
+    VCL_FORM(TForm3, ":/forms/Unit3.form");
 
 public:
     using TForm::TForm;

@@ -50,7 +50,7 @@ constexpr int kLeftOpen = 1000;
 // afterwards is ended with kLeftOpen. Gives the result ShowModal returned.
 int runModal(const std::function<void()>& whileOpen)
 {
-    QTimer::singleShot(0, AboutBox, [&] {
+    QTimer::singleShot(0, AboutBox->window(), [&] {
         if (QTest::qWaitForWindowExposed(AboutBox->window()) &&
             QTest::qWaitForWindowActive(AboutBox->window()))
             whileOpen();
@@ -249,7 +249,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QPoint, place);
         QFETCH(int, lines);
-        auto* label = qobject_cast<TLabel*>(AboutBox->FindComponent(fromQt(name)));
+        auto* label = dynamic_cast<TLabel*>(AboutBox->FindComponent(fromQt(name)));
         QVERIFY(label);
         const QFontMetrics metrics(qtFont(label->Font()->Value()));
         const QStringList drawn = toQt(label->Lines());
@@ -344,8 +344,8 @@ private slots:
     {
         int result = -1;
         bool guardFired = false;
-        QTimer::singleShot(0, AboutBox, [&] {
-            QTimer::singleShot(100, AboutBox, [] { Application->Terminate(); });
+        QTimer::singleShot(0, AboutBox->window(), [&] {
+            QTimer::singleShot(100, AboutBox->window(), [] { Application->Terminate(); });
             result = AboutBox->ShowModal();
         });
         QTimer guard;

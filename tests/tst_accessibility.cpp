@@ -12,6 +12,7 @@
 #include "Unit3.h"
 
 #include "vcl/Application.h"
+#include "vcl/ClassInfo.h"
 #include "vcl/ControlInternals_p.h"
 #include "vcl/FormInternals_p.h"
 #include "vcl/Menus.h"
@@ -45,7 +46,7 @@ TControl* controlNamed(const QString& form, const QString& component)
     TForm* window = formNamed(form);
     if (!window || component.isEmpty())
         return window;
-    return qobject_cast<TControl*>(window->FindComponent(fromQt(component)));
+    return dynamic_cast<TControl*>(window->FindComponent(fromQt(component)));
 }
 
 void addControlColumns()
@@ -150,7 +151,7 @@ void AccessibilityTest::namesWithTheCaptionOfTheMoment()
         QAccessible::queryAccessibleInterface(ControlInternals::widget(*control));
     QVERIFY(described);
     const QString before = described->text(QAccessible::Name);
-    QVERIFY(control->setProperty("Caption", QVariant::fromValue(fromQt(caption))));
+    QVERIFY(writeProperty(*control, "Caption", fromQt(caption)));
     QCOMPARE_NE(before, name);
     QCOMPARE(QAccessible::queryAccessibleInterface(ControlInternals::widget(*control)), described);
     QCOMPARE(described->text(QAccessible::Name), name);

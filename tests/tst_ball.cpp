@@ -108,13 +108,17 @@ void BallTest::runTicks(const QList<Tick>& expected, bool countAssignments)
 {
     TBrush* brush = Form1->Shape1->Brush();
     QString assigned;
-    const auto connection =
-        connect(brush, &TBrush::changed, this, [&] { assigned += colourLetter(brush->Color()); });
+    bool listening = true;
+    const auto connection = brush->changed.connect([&] {
+        if (listening)
+            assigned += colourLetter(brush->Color());
+    });
     QString shown = QStringLiteral("Y");
     for (qsizetype i = 0; i < expected.size(); ++i) {
         if (countAssignments) {
-            QSignalBlocker quiet(brush);
+            listening = false;
             brush->setColor(untouched);
+            listening = true;
         }
         assigned.clear();
         tickOnce();
@@ -132,7 +136,7 @@ void BallTest::runTicks(const QList<Tick>& expected, bool countAssignments)
                      where + ": ball is " + colourLetter(brush->Color()).toUtf8());
         }
     }
-    disconnect(connection);
+    brush->changed.disconnect(connection);
 }
 
 void BallTest::tickTable()

@@ -39,7 +39,7 @@ using namespace Vcl;
 // handlers that note what they saw.
 class TProbeForm : public TForm
 {
-    Q_OBJECT
+    VCL_FORM(TProbeForm, "");
 
 public:
     using TForm::TForm;
@@ -52,14 +52,17 @@ public:
 
     QList<int> positionsSeen; // by ScrollBar1Change
 
-public slots:
-    void ScrollBar1Change(Vcl::TObject* Sender)
-    {
-        positionsSeen.append(qobject_cast<TScrollBar*>(Sender)->Position());
-    }
-    void FormResize(Vcl::TObject*) {}
-    void N1Click(Vcl::TObject*) {}
+    VCL_HANDLER(ScrollBar1Change);
+    VCL_HANDLER(FormResize);
+    VCL_HANDLER(N1Click);
 };
+
+void TProbeForm::ScrollBar1Change(TObject* Sender)
+{
+    positionsSeen.append(dynamic_cast<TScrollBar*>(Sender)->Position());
+}
+void TProbeForm::FormResize(TObject*) {}
+void TProbeForm::N1Click(TObject*) {}
 
 namespace {
 
@@ -321,7 +324,7 @@ void DescriptionTest::storedOrderIsFollowed()
                      fileName);
     QVERIFY(form.ScrollBar1);
     QCOMPARE(form.positionsSeen, positionsSeen);
-    QCOMPARE(form.ScrollBar1->OnChange().handlerName(), QByteArray("ScrollBar1Change"));
+    QCOMPARE(form.ScrollBar1->OnChange().handlerName(), String(u"ScrollBar1Change"));
 }
 
 void DescriptionTest::everyKindOfValueArrives()
@@ -392,7 +395,7 @@ TProbeForm Form1 {
     QCOMPARE(toQt(form.N1->Caption()), QStringLiteral("&Файл"));
     QCOMPARE(form.N1->Enabled(), false);
     QCOMPARE(form.N1->OnClick().receiver(), &form);
-    QCOMPARE(form.N1->OnClick().handlerName(), QByteArray("N1Click"));
+    QCOMPARE(form.N1->OnClick().handlerName(), String(u"N1Click"));
 }
 
 void DescriptionTest::fieldsAndParentsAreBound()
@@ -422,16 +425,20 @@ void DescriptionTest::fieldsAndParentsAreBound()
 
     // Fields of the form receive the components of their names; the others are
     // found by name.
-    for (const char* name : {"Panel1", "Shape1", "ScrollBar1", "MainMenu1", "N1"}) {
-        auto* component = form.property(name).value<QObject*>();
+    const std::pair<const char*, TComponent*> fields[] = {{"Panel1", form.Panel1},
+                                                          {"Shape1", form.Shape1},
+                                                          {"ScrollBar1", form.ScrollBar1},
+                                                          {"MainMenu1", form.MainMenu1},
+                                                          {"N1", form.N1}};
+    for (const auto& [name, component] : fields) {
         QVERIFY2(component, name);
         QCOMPARE(component, form.FindComponent(name));
-        QCOMPARE(qobject_cast<TComponent*>(component)->Owner(), &form);
+        QCOMPARE(component->Owner(), &form);
     }
-    auto* panel2 = qobject_cast<TPanel*>(form.FindComponent(u"Panel2"));
-    auto* label1 = qobject_cast<TLabel*>(form.FindComponent(u"Label1"));
-    auto* n2 = qobject_cast<TMenuItem*>(form.FindComponent(u"N2"));
-    auto* n3 = qobject_cast<TMenuItem*>(form.FindComponent(u"N3"));
+    auto* panel2 = dynamic_cast<TPanel*>(form.FindComponent(u"Panel2"));
+    auto* label1 = dynamic_cast<TLabel*>(form.FindComponent(u"Label1"));
+    auto* n2 = dynamic_cast<TMenuItem*>(form.FindComponent(u"N2"));
+    auto* n3 = dynamic_cast<TMenuItem*>(form.FindComponent(u"N3"));
     QVERIFY(panel2 && label1 && n2 && n3);
     for (TComponent* component : form.Components())
         QCOMPARE(component->Owner(), &form);
@@ -441,10 +448,10 @@ void DescriptionTest::fieldsAndParentsAreBound()
     QCOMPARE(panel2->Parent(), form.Panel1);
     QCOMPARE(label1->Parent(), panel2);
     QCOMPARE(form.ScrollBar1->Parent(), &form);
-    QCOMPARE(form.Panel1->Controls(), (QList<TControl*>{form.Shape1, panel2}));
-    QCOMPARE(panel2->Controls(), QList<TControl*>{label1});
-    QCOMPARE(form.MainMenu1->Items(), (QList<TMenuItem*>{form.N1, n2}));
-    QCOMPARE(n2->Items(), QList<TMenuItem*>{n3});
+    QCOMPARE(form.Panel1->Controls(), (std::vector<TControl*>{form.Shape1, panel2}));
+    QCOMPARE(panel2->Controls(), std::vector<TControl*>{label1});
+    QCOMPARE(form.MainMenu1->Items(), (std::vector<TMenuItem*>{form.N1, n2}));
+    QCOMPARE(n2->Items(), std::vector<TMenuItem*>{n3});
 
     for (TComponent* component : form.Components())
         QVERIFY2(!component->Loading(), qPrintable(toQt(component->Name())));
@@ -508,8 +515,7 @@ void DescriptionTest::everyComponentClassIsRegistered()
     TProbeForm owner(nullptr);
     const TComponent* component = ComponentClasses::instance().create(fromQt(className), &owner);
     QVERIFY2(component, qPrintable(className + QStringLiteral(" is not registered")));
-    QCOMPARE(QString::fromLatin1(component->metaObject()->className()),
-             QStringLiteral("Vcl::") + className);
+    QCOMPARE(toQt(component->ClassName()), className);
     QCOMPARE(component->Owner(), &owner);
 }
 

@@ -65,7 +65,7 @@ void FaultsStartupTest::mainSequence()
         // main()'s sequence; should it get as far as the event loop, Выход ends it.
         CreateProgramWindows();
         formsCreated = true;
-        QTimer::singleShot(0, Form1->N1, [] { Form1->N1->Click(); });
+        QTimer::singleShot(0, Form1->window(), [] { Form1->N1->Click(); });
         Application->Run();
     });
     const bool applicationGone = !Application;

@@ -145,8 +145,8 @@ public:
     explicit ProbeForm(const QString& description)
     {
         applyDescription(&form, description.toStdString(), u"probe.form");
-        panel = qobject_cast<TPanel*>(form.FindComponent(u"Panel1"));
-        image = qobject_cast<TImage*>(form.FindComponent(u"Image1"));
+        panel = dynamic_cast<TPanel*>(form.FindComponent(u"Panel1"));
+        image = dynamic_cast<TImage*>(form.FindComponent(u"Image1"));
     }
 
     TJPEGImage* jpeg() const { return dynamic_cast<TJPEGImage*>(image->Picture()->Graphic()); }

@@ -42,13 +42,16 @@ using namespace Vcl;
 // [SECTION] Helpers: noting forms, input, button frames, design bounds
 namespace {
 
-// Form1 that notes every call of its OnResize handler. It keeps TForm1's meta-object, so its
-// description is read and its handlers are attached exactly as for TForm1; the note is taken
-// where the handler is called through the meta-object.
+// Form1 that notes every call of its OnResize handler. Its class stands in for TForm1 under
+// TForm1's name, so its description is read and its handlers are attached exactly as for
+// TForm1, but for FormResize, which is found in this class first.
 class ResizeNotingForm1 : public TForm1
 {
 public:
     explicit ResizeNotingForm1(TComponent* owner) : TForm1(owner) {}
+
+    static const ClassInfo& StaticClass() { return publishedClass(); }
+    const ClassInfo& ClassType() const override { return StaticClass(); }
 
     struct Call
     {
@@ -57,13 +60,20 @@ public:
     };
     QList<Call> calls;
 
-    int qt_metacall(QMetaObject::Call call, int id, void** args) override
+    void FormResize(TObject* Sender)
     {
-        if (call == QMetaObject::InvokeMetaMethod &&
-            metaObject()->method(id).name() == "FormResize")
-            calls.append({Loading(), HandleAllocated()});
-        return TForm1::qt_metacall(call, id, args);
+        calls.append({Loading(), HandleAllocated()});
+        TForm1::FormResize(Sender);
     }
+
+private:
+    static ClassInfo& publishedClass()
+    {
+        static ClassInfo info("TForm1", &TForm1::StaticClass(), {});
+        return info;
+    }
+    static inline const published::HandlerRegistration<ResizeNotingForm1> formResizeHandler{
+        publishedClass(), "FormResize", &ResizeNotingForm1::FormResize};
 };
 
 // Notes where the ball stands when the watched widget is painted for the first time.
@@ -121,7 +131,7 @@ QRect bounds(const TControl* control)
 
 TWinControl* control(const QString& name)
 {
-    return qobject_cast<TWinControl*>(Form1->FindComponent(fromQt(name)));
+    return dynamic_cast<TWinControl*>(Form1->FindComponent(fromQt(name)));
 }
 
 // A key as the window system delivers it: to the window, on to its focus widget, unless a
@@ -634,8 +644,8 @@ void MainWindowTest::buttonsDrawInTheirWindowsFont()
     ProgramFixture::create();
 
     TForm* form = aboutBox ? static_cast<TForm*>(AboutBox) : static_cast<TForm*>(Form1);
-    auto* target = qobject_cast<TButton*>(form->FindComponent(fromQt(button)));
-    auto* text = qobject_cast<TLabel*>(form->FindComponent(fromQt(label)));
+    auto* target = dynamic_cast<TButton*>(form->FindComponent(fromQt(button)));
+    auto* text = dynamic_cast<TLabel*>(form->FindComponent(fromQt(label)));
     QVERIFY(target && text);
     // The labels draw in their window's font; the button's caption must come out the same.
     const QFontInfo expected(qtFont(text->Font()->Value()));

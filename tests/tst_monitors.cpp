@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(QApplication::activeWindow(), Form1->window());
 
         QRect frame;
-        QTimer::singleShot(0, AboutBox, [&] {
+        QTimer::singleShot(0, AboutBox->window(), [&] {
             if (QTest::qWaitForWindowExposed(AboutBox->window()))
                 frame = AboutBox->window()->frameGeometry();
             AboutBox->setModalResult(mrOk);

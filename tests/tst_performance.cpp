@@ -123,7 +123,7 @@ void PerformanceTest::tickAllocatesNothing()
 
     TBrush* brush = Form1->Shape1->Brush();
     int colourChanges = 0;
-    connect(brush, &TBrush::changed, this, [&] { ++colourChanges; });
+    const auto counting = brush->changed.connect([&] { ++colourChanges; });
     QSet<int> lefts;
     long allocations = 0;
     for (int i = 0; i < 10000; ++i) {
@@ -136,6 +136,7 @@ void PerformanceTest::tickAllocatesNothing()
     }
     // It did move and bounce: many places, and a colour change at every turn.
     QVERIFY(lefts.size() > 20);
+    brush->changed.disconnect(counting);
     QVERIFY(colourChanges > 100);
     QCOMPARE(allocations, 0);
 }

@@ -30,7 +30,7 @@ void startAndQuit(bool& endedFromOutside)
         QCoreApplication::exit(1);
     });
     CreateProgramWindows();
-    QTimer::singleShot(0, Form1->N1, [] { Form1->N1->Click(); });
+    QTimer::singleShot(0, Form1->window(), [] { Form1->N1->Click(); });
     Application->Run();
 }
 

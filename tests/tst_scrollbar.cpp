@@ -13,6 +13,7 @@
 #include "support/ScrollBarParts.h"
 
 #include "vcl/Application.h"
+#include "vcl/ClassInfo.h"
 #include "vcl/ControlInternals_p.h"
 #include "vcl/Exceptions.h"
 #include "vcl/Form.h"
@@ -347,7 +348,7 @@ void ScrollBarTest::codeChangesClampAndFireOnRealChange()
     QFETCH(int, changes);
 
     ScrollBarOnForm f({0, 100, start, 1, 1});
-    QVERIFY(f.bar->setProperty(property.constData(), value));
+    QVERIFY(writeProperty(*f.bar, property.toStdString(), value));
     QCOMPARE(f.bar->Min(), expectedMin);
     QCOMPARE(f.bar->Max(), expectedMax);
     QCOMPARE(f.bar->Position(), expectedPosition);

@@ -14,6 +14,7 @@
 #include "support/ManualTimerService.h"
 
 #include "vcl/Application.h"
+#include "vcl/ClassInfo.h"
 #include "vcl/Exceptions.h"
 #include "vcl/Timer.h"
 #include "vcl/platform/QtString.h"
@@ -162,7 +163,10 @@ void TimerTest::assigningTheHeldValueLeavesTheCountdown()
     t.attach();
     t.advanceTo(600);
     const int attempts = t.clock.service.startAttempts();
-    QVERIFY(t.timer.setProperty(property.constData(), value));
+    const Vcl::PropertyValue held = value.typeId() == QMetaType::Bool
+                                        ? Vcl::PropertyValue(value.toBool())
+                                        : Vcl::PropertyValue(value.toUInt());
+    QVERIFY(Vcl::writeProperty(t.timer, property.toStdString(), held));
     QCOMPARE(t.clock.service.startAttempts(), attempts);
 
     t.advanceTo(2000);

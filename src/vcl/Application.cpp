@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "ClassInfo.h"
+
 #include "Form.h"
 #include "platform/Accessibility.h"
 #include "platform/BlockedCloseRequests.h"
@@ -17,6 +19,9 @@
 
 namespace Vcl {
 
+VCL_CLASS_INFO(TApplication, TComponent,
+               property("Title", &TApplication::Title, &TApplication::setTitle))
+
 TApplication* Application = nullptr;
 
 TApplication::TApplication()
@@ -29,15 +34,15 @@ TApplication::TApplication()
         setErrorReporter([this](const ErrorReport& report) { ShowException(report); });
     }
     installAccessibility();
-    connect(m_quitSignals.get(), &QuitSignals::quitRequested, this, [this] { QuitRequested(); });
+    QObject::connect(m_quitSignals.get(), &QuitSignals::quitRequested, [this] { QuitRequested(); });
     installProgramIcon();
 }
 
 TApplication::~TApplication()
 {
     // The windows go in the reverse order of their creation.
-    while (!m_forms.isEmpty())
-        delete m_forms.takeLast();
+    while (!m_forms.empty())
+        delete m_forms.back();
     if (Application == this) {
         setErrorReporter({});
         Application = nullptr;
@@ -46,8 +51,7 @@ TApplication::~TApplication()
 
 void TApplication::formCreated(TForm* form)
 {
-    m_forms.append(form);
-    connect(form, &QObject::destroyed, this, [this, form] { m_forms.removeOne(form); });
+    m_forms.push_back(form);
     form->ReadDescription();
     if (!m_mainForm) {
         m_mainForm = form;
@@ -70,7 +74,7 @@ void TApplication::Terminate()
     if (m_terminated)
         return;
     m_terminated = true;
-    emit terminating();
+    terminating();
     // Posted: the event in hand is finished before the loop ends. exit() rather
     // than quit(), which would first ask every window to close and so come back
     // to us.
@@ -86,9 +90,16 @@ void TApplication::QuitRequested()
         Terminate();
 }
 
+void TApplication::formDestroyed(TForm* form)
+{
+    std::erase(m_forms, form);
+    if (m_mainForm == form)
+        m_mainForm = nullptr;
+}
+
 void TApplication::closeRequestedWhileBlocked(QWindow* window)
 {
-    for (TForm* form : std::as_const(m_forms)) {
+    for (TForm* form : m_forms) {
         if (form->window()->windowHandle() != window)
             continue;
         if (form == m_mainForm)

@@ -6,10 +6,12 @@
 
 #include "Component.h"
 #include "Exceptions.h"
+#include "Signal.h"
 #include "Types.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QWindow;
 
@@ -21,8 +23,7 @@ class TForm;
 
 class TApplication : public TComponent
 {
-    Q_OBJECT
-    Q_PROPERTY(Vcl::String Title READ Title WRITE setTitle)
+    VCL_CLASS(TApplication);
 
 public:
     TApplication();
@@ -71,16 +72,20 @@ public:
     // message is empty or already ends in a character up to and including one.
     static String ErrorBoxText(const String& message);
 
-signals:
-    void terminating();
+    // Told when Terminate is first called, before the event loop is asked to end.
+    Signal<> terminating;
 
 private:
+    friend class TForm;
     void formCreated(TForm* form);
+    // A form leaves the program's list of windows as it is destroyed.
+    void formDestroyed(TForm* form);
     void closeRequestedWhileBlocked(QWindow* window);
 
     String m_title;
     TForm* m_mainForm = nullptr;
-    QList<TForm*> m_forms;
+    // In the order of their creation.
+    std::vector<TForm*> m_forms;
     TWindowState m_startState = wsNormal;
     bool m_terminated = false;
     std::unique_ptr<QuitSignals> m_quitSignals;

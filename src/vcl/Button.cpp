@@ -1,5 +1,7 @@
 #include "Button.h"
 
+#include "ClassInfo.h"
+
 #include "Form.h"
 #include "description/ClassRegistry.h"
 #include "platform/ButtonPeer.h"
@@ -9,6 +11,12 @@
 REGISTER_COMPONENT_CLASS(TButton)
 
 namespace Vcl {
+
+VCL_CLASS_INFO(TButton, TWinControl, property("Caption", &TButton::Caption, &TButton::setCaption),
+               property("Default", &TButton::Default, &TButton::setDefault),
+               property("Cancel", &TButton::Cancel, &TButton::setCancel),
+               property("ModalResult", &TButton::ModalResult, &TButton::setModalResult),
+               property("OnClick", &TButton::OnClick, &TButton::setOnClick))
 
 TButton::TButton(TComponent* AOwner)
     : TWinControl(AOwner, Platform::current().createButton([this] { Click(); }))

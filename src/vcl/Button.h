@@ -13,12 +13,7 @@ class ButtonPeer;
 
 class TButton : public TWinControl
 {
-    Q_OBJECT
-    Q_PROPERTY(Vcl::String Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(bool Default READ Default WRITE setDefault)
-    Q_PROPERTY(bool Cancel READ Cancel WRITE setCancel)
-    Q_PROPERTY(int ModalResult READ ModalResult WRITE setModalResult)
-    Q_PROPERTY(Vcl::TNotifyEvent OnClick READ OnClick WRITE setOnClick)
+    VCL_CLASS(TButton);
 
 public:
     explicit TButton(TComponent* AOwner);

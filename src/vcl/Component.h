@@ -3,28 +3,36 @@
 // The root of every component: a name, an owner that destroys it, and the
 // loading state during which a window description is being applied to it.
 
+#include "Object.h"
 #include "String.h"
 
-#include <QList>
-#include <QObject>
+#include <vector>
 
 namespace Vcl {
 
-class TComponent : public QObject
+enum TOperation
 {
-    Q_OBJECT
-    Q_PROPERTY(Vcl::String Name READ Name WRITE setName)
+    opInsert,
+    opRemove
+};
+
+class TComponent : public TObject
+{
+    VCL_CLASS(TComponent);
 
 public:
     explicit TComponent(TComponent* AOwner);
     ~TComponent() override;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
 
     TComponent* Owner() const { return m_owner; }
     String Name() const { return m_name; }
     void setName(const String& name);
 
     // The components this one owns, in creation order.
-    const QList<TComponent*>& Components() const { return m_components; }
+    const std::vector<TComponent*>& Components() const { return m_components; }
+    // The owned component of that name, the case of ASCII letters aside.
     TComponent* FindComponent(const String& name) const;
 
     // True from the start of applying a description until Loaded().
@@ -37,10 +45,15 @@ public:
     // controls into their parent window, menu items into their menu.
     virtual void SetParentComponent(TComponent* container);
 
+protected:
+    // An owned component has come (opInsert) or is going (opRemove): a component that keeps
+    // a reference to it lets go here.
+    virtual void Notification(TComponent* component, TOperation operation);
+
 private:
     String m_name;
     TComponent* m_owner = nullptr;
-    QList<TComponent*> m_components;
+    std::vector<TComponent*> m_components;
     bool m_loading = false;
 };
 

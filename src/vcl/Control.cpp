@@ -1,5 +1,6 @@
 #include "Control.h"
 
+#include "ClassInfo.h"
 #include "ControlInternals_p.h"
 #include "WinControl.h"
 #include "platform/Accessibility.h"
@@ -8,6 +9,18 @@
 #include "platform/Platform.h"
 
 namespace Vcl {
+
+VCL_CLASS_INFO(TControl, TComponent, property("Left", &TControl::Left, &TControl::setLeft),
+               property("Top", &TControl::Top, &TControl::setTop),
+               property("Width", &TControl::Width, &TControl::setWidth),
+               property("Height", &TControl::Height, &TControl::setHeight),
+               property("Anchors", &TControl::Anchors, &TControl::setAnchors),
+               property("Visible", &TControl::Visible, &TControl::setVisible),
+               property("Enabled", &TControl::Enabled, &TControl::setEnabled),
+               property("Color", &TControl::Color, &TControl::setColor),
+               property("ParentColor", &TControl::ParentColor, &TControl::setParentColor),
+               property("Font", &TControl::Font),
+               property("ParentFont", &TControl::ParentFont, &TControl::setParentFont))
 
 class TControl::Placement final : public DeferredPlacement
 {
@@ -21,10 +34,10 @@ private:
 
 TControl::TControl(TComponent* AOwner, std::unique_ptr<ControlPeer> peer)
     : TComponent(AOwner), m_peer(std::move(peer)), m_placement(std::make_unique<Placement>(this)),
-      m_font(new TFont(this))
+      m_font(std::make_unique<TFont>())
 {
     setAccessibleControl(ControlInternals::widget(*this), this);
-    connect(m_font, &TFont::changed, this, [this] {
+    m_font->changed.connect([this] {
         if (!m_followingParent)
             m_parentFont = false;
         FontChanged();
@@ -227,7 +240,7 @@ void TControl::restack()
 
 void TControl::SetParentComponent(TComponent* container)
 {
-    setParent(qobject_cast<TWinControl*>(container));
+    setParent(dynamic_cast<TWinControl*>(container));
 }
 
 void TControl::Invalidate()

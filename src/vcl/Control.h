@@ -19,18 +19,7 @@ class TWinControl;
 
 class TControl : public TComponent
 {
-    Q_OBJECT
-    Q_PROPERTY(int Left READ Left WRITE setLeft)
-    Q_PROPERTY(int Top READ Top WRITE setTop)
-    Q_PROPERTY(int Width READ Width WRITE setWidth)
-    Q_PROPERTY(int Height READ Height WRITE setHeight)
-    Q_PROPERTY(Vcl::TAnchors Anchors READ Anchors WRITE setAnchors)
-    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
-    Q_PROPERTY(Vcl::TColor Color READ Color WRITE setColor)
-    Q_PROPERTY(bool ParentColor READ ParentColor WRITE setParentColor)
-    Q_PROPERTY(Vcl::TFont* Font READ Font)
-    Q_PROPERTY(bool ParentFont READ ParentFont WRITE setParentFont)
+    VCL_CLASS(TControl);
 
 public:
     ~TControl() override;
@@ -62,7 +51,7 @@ public:
     void setColor(TColor color);
     bool ParentColor() const { return m_parentColor; }
     void setParentColor(bool parentColor);
-    TFont* Font() const { return m_font; }
+    TFont* Font() const { return m_font.get(); }
     bool ParentFont() const { return m_parentFont; }
     void setParentFont(bool parentFont);
 
@@ -128,7 +117,7 @@ private:
     bool m_enabled = true;
     TColor m_color = clBtnFace;
     bool m_parentColor = false;
-    TFont* m_font;
+    std::unique_ptr<TFont> m_font;
     bool m_parentFont = true;
     bool m_followingParent = false;
 };

@@ -8,6 +8,8 @@
 
 #include "Form.h"
 
+#include "ClassInfo.h"
+
 #include "Application.h"
 #include "Button.h"
 #include "ControlInternals_p.h"
@@ -27,21 +29,33 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QKeyEvent>
-#include <QMetaClassInfo>
 #include <QScrollBar>
 #include <QTimer>
 
 namespace Vcl {
 
+// PixelsPerInch and TextHeight are stored for the design; the program does not use them.
+VCL_CLASS_INFO(TForm, TWinControl, ignoredSetting("PixelsPerInch"),
+               ignoredSetting("TextHeight"), property("Caption", &TForm::Caption, &TForm::setCaption),
+               property("ClientWidth", &TForm::ClientWidth, &TForm::setClientWidth),
+               property("ClientHeight", &TForm::ClientHeight, &TForm::setClientHeight),
+               property("BorderStyle", &TForm::BorderStyle, &TForm::setBorderStyle),
+               property("BorderIcons", &TForm::BorderIcons, &TForm::setBorderIcons),
+               property("Position", &TForm::Position, &TForm::setPosition),
+               property("WindowState", &TForm::WindowState, &TForm::setWindowState),
+               property("AutoScroll", &TForm::AutoScroll, &TForm::setAutoScroll),
+               property("Menu", &TForm::Menu, &TForm::setMenu),
+               property("ModalResult", &TForm::ModalResult, &TForm::setModalResult),
+               property("OnResize", &TForm::OnResize, &TForm::setOnResize))
+
 namespace {
 // To a screen reader a form's window is a frame, or a dialog when the form has a dialog's
 // border, named by its title.
 const AccessibleClass accessibleForm(
-    TForm::staticMetaObject,
-    [](const QObject& form) {
-        return static_cast<const TForm&>(form).BorderStyle() == bsDialog ? QAccessible::Dialog
-                                                                         : QAccessible::Window;
+    TForm::StaticClass(),
+    [](const TObject& form) {
+        return static_cast<const TForm&>(form).BorderStyle() == bsDialog ? AccessibleRole::Dialog
+                                                                         : AccessibleRole::Window;
     },
     AccessibleClass::widgetName);
 } // namespace
@@ -59,10 +73,7 @@ public:
     void windowStateChanged() override { m_form->windowStateChanged(); }
     void windowCloseRequested() override { m_form->windowCloseRequested(); }
     void windowBlocked(bool blocked) override { m_form->windowBlocked(blocked); }
-    bool dialogKey(int key, Qt::KeyboardModifiers modifiers) override
-    {
-        return m_form->dialogKey(key, modifiers);
-    }
+    bool dialogKey(int key, TShiftState shift) override { return m_form->dialogKey(key, shift); }
 
 private:
     TForm* m_form;
@@ -86,12 +97,13 @@ TForm::TForm(TComponent* AOwner)
 
 TForm::~TForm()
 {
+    if (Application)
+        Application->formDestroyed(this);
     if (m_modalLoop)
         m_modalLoop->quit();
     // The menu is an owned component, deleted after this part of the form is gone: its
-    // signals must not reach the form's handlers any more.
-    if (m_menu)
-        disconnect(m_menu, nullptr, this, nullptr);
+    // changes must not reach the form any more.
+    listenToMenu(nullptr);
 }
 
 QWidget* TForm::window() const
@@ -116,11 +128,10 @@ FormPresentation* TForm::presentation() const
 
 void TForm::ReadDescription()
 {
-    const QMetaObject* meta = metaObject();
-    const int index = meta->indexOfClassInfo("Description");
-    if (index < 0)
-        throw EReadError(String::fromUtf8(meta->className()) + u" names no window description");
-    readDescription(this, meta->classInfo(index).value());
+    const std::string_view description = ClassType().description();
+    if (description.empty())
+        throw EReadError(ClassName() + u" names no window description");
+    readDescription(this, std::string(description));
 }
 
 // [SECTION] Caption, sizes, border and state
@@ -256,21 +267,36 @@ void TForm::setMenu(TMainMenu* menu)
 {
     if (menu == m_menu)
         return;
-    if (m_menu)
-        disconnect(m_menu, nullptr, this, nullptr);
+    listenToMenu(menu);
     m_menu = menu;
     MenuBar* bar = formWindow()->menuBar();
     bar->setVisible(m_menu != nullptr);
-    if (m_menu) {
+    if (m_menu)
         m_menu->Populate(*bar);
-        connect(m_menu, &TMainMenu::itemsChanged, this,
-                [this] { m_menu->Populate(*formWindow()->menuBar()); });
-        connect(m_menu, &QObject::destroyed, this, [this] { m_menu = nullptr; });
-    } else {
+    else
         bar->clear();
-    }
     if (m_handleAllocated)
         layoutClient();
+}
+
+void TForm::listenToMenu(TMainMenu* menu)
+{
+    if (m_menu && m_menuListener)
+        m_menu->itemsChanged.disconnect(*m_menuListener);
+    m_menuListener.reset();
+    if (menu)
+        m_menuListener =
+            menu->itemsChanged.connect([this] { m_menu->Populate(*formWindow()->menuBar()); });
+}
+
+void TForm::Notification(TComponent* component, TOperation operation)
+{
+    TWinControl::Notification(component, operation);
+    // The menu's own parts are gone by now: nothing of it is to be told.
+    if (operation == opRemove && component == m_menu) {
+        m_menuListener.reset();
+        m_menu = nullptr;
+    }
 }
 
 void TForm::ColorChanged()
@@ -364,7 +390,7 @@ void TForm::setVisible(bool visible)
 bool TForm::hasTabStop(const TWinControl* control)
 {
     for (const TControl* child : control->Controls()) {
-        const auto* windowed = qobject_cast<const TWinControl*>(child);
+        const auto* windowed = dynamic_cast<const TWinControl*>(child);
         if (windowed && ((windowed->TabStop() && windowed->CanFocus()) || hasTabStop(windowed)))
             return true;
     }
@@ -536,13 +562,12 @@ int TForm::ShowModal()
     m_modalLoop = &loop;
     const bool terminated = Application && Application->Terminated();
     if (!terminated) {
-        const auto quitOnTerminate =
-            connect(Application, &TApplication::terminating, &loop, &QEventLoop::quit);
+        const auto quitOnTerminate = Application->terminating.connect([&loop] { loop.quit(); });
         if (m_modalResult == 0) {
             const FormPresentation::NestedLoop modal;
             loop.exec(QEventLoop::DialogExec);
         }
-        disconnect(quitOnTerminate);
+        Application->terminating.disconnect(quitOnTerminate);
     }
     m_modalLoop = nullptr;
     if (m_modalResult == 0)
@@ -578,26 +603,25 @@ void TForm::windowCloseRequested()
 TButton* TForm::findButton(bool (TButton::*role)() const) const
 {
     for (TComponent* component : Components())
-        if (auto* button = qobject_cast<TButton*>(component))
+        if (auto* button = dynamic_cast<TButton*>(component))
             if ((button->*role)() && button->Visible() && button->Enabled())
                 return button;
     return nullptr;
 }
 
-bool TForm::dialogKey(int key, Qt::KeyboardModifiers modifiers)
+bool TForm::dialogKey(int key, TShiftState shift)
 {
-    const auto held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     // Alt+F4 belongs to the window manager, which closes the active window with it. Should the
     // key reach the window after all (a manager without it, or mutter before it has taken the
     // key for a window just focused), it is the same close request.
-    if (key == Qt::Key_F4 && held == Qt::AltModifier) {
+    if (key == VK_F4 && shift == ssAlt) {
         windowCloseRequested();
         return true;
     }
     TButton* button = nullptr;
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && held == Qt::NoModifier)
+    if (key == VK_RETURN && shift.empty())
         button = findButton(&TButton::Default);
-    else if (key == Qt::Key_Escape && held == Qt::NoModifier)
+    else if (key == VK_ESCAPE && shift.empty())
         button = findButton(&TButton::Cancel);
     if (!button)
         return false;
@@ -607,9 +631,9 @@ bool TForm::dialogKey(int key, Qt::KeyboardModifiers modifiers)
 
 TForm* GetParentForm(TControl* control)
 {
-    while (control && !qobject_cast<TForm*>(control))
+    while (control && !dynamic_cast<TForm*>(control))
         control = control->Parent();
-    return qobject_cast<TForm*>(control);
+    return dynamic_cast<TForm*>(control);
 }
 
 } // namespace Vcl

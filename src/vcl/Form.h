@@ -9,6 +9,8 @@
 // controls already laid out anew), never for a pure move.
 
 #include "NotifyEvent.h"
+#include "Published.h"
+#include "Signal.h"
 #include "WinControl.h"
 
 #include <memory>
@@ -17,19 +19,6 @@
 
 class QEventLoop;
 class QWidget;
-
-Q_MOC_INCLUDE("vcl/Menus.h")
-
-// A form's field for the component of the same name in its description, declared once: a
-// published property, through which the description loader hands the component over, and the
-// member it is kept in, null until then. Written in the form's public section:
-//
-//     VCL_FIELD(TPanel, Panel1);
-//
-// moc expands it too, as long as it sees this header through the include path.
-#define VCL_FIELD(Class, Name)                                                                     \
-    Q_PROPERTY(Vcl::Class* Name MEMBER Name)                                                       \
-    Vcl::Class* Name = nullptr
 
 namespace Vcl {
 
@@ -42,21 +31,7 @@ struct WindowPlacement;
 
 class TForm : public TWinControl
 {
-    Q_OBJECT
-    // Settings the descriptions store for the design, which the program does not use. The
-    // loader takes each name a class lists in IgnoredSettings with an integer, and drops it.
-    Q_CLASSINFO("IgnoredSettings", "PixelsPerInch TextHeight")
-    Q_PROPERTY(Vcl::String Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(int ClientWidth READ ClientWidth WRITE setClientWidth)
-    Q_PROPERTY(int ClientHeight READ ClientHeight WRITE setClientHeight)
-    Q_PROPERTY(Vcl::TFormBorderStyle BorderStyle READ BorderStyle WRITE setBorderStyle)
-    Q_PROPERTY(Vcl::TBorderIcons BorderIcons READ BorderIcons WRITE setBorderIcons)
-    Q_PROPERTY(Vcl::TPosition Position READ Position WRITE setPosition)
-    Q_PROPERTY(Vcl::TWindowState WindowState READ WindowState WRITE setWindowState)
-    Q_PROPERTY(bool AutoScroll READ AutoScroll WRITE setAutoScroll)
-    Q_PROPERTY(Vcl::TMainMenu* Menu READ Menu WRITE setMenu)
-    Q_PROPERTY(int ModalResult READ ModalResult WRITE setModalResult)
-    Q_PROPERTY(Vcl::TNotifyEvent OnResize READ OnResize WRITE setOnResize)
+    VCL_CLASS(TForm);
 
 public:
     explicit TForm(TComponent* AOwner);
@@ -136,7 +111,7 @@ private:
     // A modal window has come to block this one, or has gone.
     void windowBlocked(bool blocked);
     // Enter and Escape that no control took.
-    bool dialogKey(int key, Qt::KeyboardModifiers modifiers);
+    bool dialogKey(int key, TShiftState shift);
 
     void Resized() override {}
     // The window places and shows itself.
@@ -146,6 +121,9 @@ private:
     // The client area's background in the form's colour.
     void paint(Canvas& canvas) override;
     void applyWindowFlags();
+    // Listens to the items of `menu` in place of those of the menu so far.
+    void listenToMenu(TMainMenu* menu);
+    void Notification(TComponent* component, TOperation operation) override;
     // Fits the window to the frame drawn, once it is known.
     void settleFrame();
     // Whether the frame offers to minimise the window.
@@ -165,6 +143,7 @@ private:
     TWindowState m_windowState = wsNormal;
     bool m_autoScroll = true;
     TMainMenu* m_menu = nullptr;
+    std::optional<Signal<>::Connection> m_menuListener;
     int m_modalResult = 0;
     TNotifyEvent m_onResize;
 

@@ -1,6 +1,9 @@
 #include "Graphics.h"
 
+#include "ClassInfo.h"
 #include "platform/Platform.h"
+
+#include <algorithm>
 
 #include <cstdint>
 
@@ -28,36 +31,47 @@ template <typename T> bool assignChanged(T& field, const T& value)
 
 } // namespace
 
-TFont::TFont(QObject* parent) : QObject(parent) {}
+VCL_CLASS_INFO(TFont, TObject, property("Name", &TFont::Name, &TFont::setName),
+               property("Height", &TFont::Height, &TFont::setHeight),
+               property("Style", &TFont::Style, &TFont::setStyle),
+               property("Color", &TFont::Color, &TFont::setColor),
+               property("Charset", &TFont::Charset, &TFont::setCharset))
+
+VCL_CLASS_INFO(TPen, TObject, property("Color", &TPen::Color, &TPen::setColor),
+               property("Width", &TPen::Width, &TPen::setWidth),
+               property("Style", &TPen::Style, &TPen::setStyle))
+
+VCL_CLASS_INFO(TBrush, TObject, property("Color", &TBrush::Color, &TBrush::setColor),
+               property("Style", &TBrush::Style, &TBrush::setStyle))
 
 void TFont::setName(const String& name)
 {
     if (assignChanged(m_name, name))
-        emit changed();
+        changed();
 }
 
 void TFont::setHeight(int height)
 {
     if (assignChanged(m_height, height))
-        emit changed();
+        changed();
 }
 
 void TFont::setStyle(TFontStyles style)
 {
     if (assignChanged(m_style, style))
-        emit changed();
+        changed();
 }
 
 void TFont::setColor(TColor color)
 {
     if (assignChanged(m_color, color))
-        emit changed();
+        changed();
 }
 
 void TFont::setCharset(TFontCharset charset)
 {
     if (assignChanged(m_charset, charset))
-        emit changed();
+        changed();
 }
 
 void TFont::Assign(const TFont& other)
@@ -71,7 +85,7 @@ void TFont::Assign(const TFont& other)
     m_color = other.m_color;
     m_charset = other.m_charset;
     if (differs)
-        emit changed();
+        changed();
 }
 
 FontValue TFont::Value() const
@@ -87,31 +101,31 @@ FontValue TFont::Value() const
 void TPen::setColor(TColor color)
 {
     if (assignChanged(m_color, color))
-        emit changed();
+        changed();
 }
 
 void TPen::setWidth(int width)
 {
-    if (assignChanged(m_width, qMax(0, width)))
-        emit changed();
+    if (assignChanged(m_width, std::max(0, width)))
+        changed();
 }
 
 void TPen::setStyle(TPenStyle style)
 {
     if (assignChanged(m_style, style))
-        emit changed();
+        changed();
 }
 
 void TBrush::setColor(TColor color)
 {
     if (assignChanged(m_color, color))
-        emit changed();
+        changed();
 }
 
 void TBrush::setStyle(TBrushStyle style)
 {
     if (assignChanged(m_style, style))
-        emit changed();
+        changed();
 }
 
 } // namespace Vcl

@@ -3,11 +3,11 @@
 // Fonts, pens and brushes of the components.
 
 #include "FontValue.h"
+#include "Object.h"
 #include "Rgb.h"
+#include "Signal.h"
 #include "String.h"
 #include "Types.h"
-
-#include <QObject>
 
 namespace Vcl {
 
@@ -15,17 +15,12 @@ namespace Vcl {
 // drawing.
 Rgb resolveColor(TColor color);
 
-class TFont : public QObject
+class TFont : public TObject
 {
-    Q_OBJECT
-    Q_PROPERTY(Vcl::String Name READ Name WRITE setName)
-    Q_PROPERTY(int Height READ Height WRITE setHeight)
-    Q_PROPERTY(Vcl::TFontStyles Style READ Style WRITE setStyle)
-    Q_PROPERTY(Vcl::TColor Color READ Color WRITE setColor)
-    Q_PROPERTY(Vcl::TFontCharset Charset READ Charset WRITE setCharset)
+    VCL_CLASS(TFont);
 
 public:
-    explicit TFont(QObject* parent = nullptr);
+    TFont() = default;
 
     String Name() const { return m_name; }
     void setName(const String& name);
@@ -43,8 +38,8 @@ public:
     // What the font draws with.
     FontValue Value() const;
 
-signals:
-    void changed();
+    // Told after every change of a setting to a new value.
+    Signal<> changed;
 
 private:
     String m_name = u"MS Sans Serif";
@@ -54,15 +49,12 @@ private:
     TFontCharset m_charset = DEFAULT_CHARSET;
 };
 
-class TPen : public QObject
+class TPen : public TObject
 {
-    Q_OBJECT
-    Q_PROPERTY(Vcl::TColor Color READ Color WRITE setColor)
-    Q_PROPERTY(int Width READ Width WRITE setWidth)
-    Q_PROPERTY(Vcl::TPenStyle Style READ Style WRITE setStyle)
+    VCL_CLASS(TPen);
 
 public:
-    explicit TPen(QObject* parent = nullptr) : QObject(parent) {}
+    TPen() = default;
 
     TColor Color() const { return m_color; }
     void setColor(TColor color);
@@ -71,8 +63,8 @@ public:
     TPenStyle Style() const { return m_style; }
     void setStyle(TPenStyle style);
 
-signals:
-    void changed();
+    // Told after every change of a setting to a new value.
+    Signal<> changed;
 
 private:
     TColor m_color = clBlack;
@@ -80,22 +72,20 @@ private:
     TPenStyle m_style = psSolid;
 };
 
-class TBrush : public QObject
+class TBrush : public TObject
 {
-    Q_OBJECT
-    Q_PROPERTY(Vcl::TColor Color READ Color WRITE setColor)
-    Q_PROPERTY(Vcl::TBrushStyle Style READ Style WRITE setStyle)
+    VCL_CLASS(TBrush);
 
 public:
-    explicit TBrush(QObject* parent = nullptr) : QObject(parent) {}
+    TBrush() = default;
 
     TColor Color() const { return m_color; }
     void setColor(TColor color);
     TBrushStyle Style() const { return m_style; }
     void setStyle(TBrushStyle style);
 
-signals:
-    void changed();
+    // Told after every change of a setting to a new value.
+    Signal<> changed;
 
 private:
     TColor m_color = clWhite;

@@ -1,5 +1,7 @@
 #include "Image.h"
 
+#include "ClassInfo.h"
+
 #include "Picture.h"
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
@@ -14,17 +16,23 @@ REGISTER_COMPONENT_CLASS(TImage)
 
 namespace Vcl {
 
+VCL_CLASS_INFO(TImage, TControl, property("Picture", &TImage::Picture),
+               property("Stretch", &TImage::Stretch, &TImage::setStretch),
+               property("Center", &TImage::Center, &TImage::setCenter),
+               property("Proportional", &TImage::Proportional, &TImage::setProportional),
+               property("AutoSize", &TImage::AutoSize, &TImage::setAutoSize))
+
 namespace {
 // To a screen reader an image is a graphic without a name.
-const AccessibleClass accessibleImage(TImage::staticMetaObject, QAccessible::Graphic,
+const AccessibleClass accessibleImage(TImage::StaticClass(), AccessibleRole::Graphic,
                                       AccessibleClass::nameless);
 } // namespace
 
 TImage::TImage(TComponent* AOwner)
-    : TControl(AOwner, paintedPeer(this)), m_picture(new TPicture(this))
+    : TControl(AOwner, paintedPeer(this)), m_picture(std::make_unique<TPicture>())
 {
     SetBounds(0, 0, 105, 105);
-    connect(m_picture, &TPicture::changed, this, &TImage::pictureChanged);
+    m_picture->changed.connect([this] { pictureChanged(); });
 }
 
 TImage::~TImage() = default;

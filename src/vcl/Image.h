@@ -15,18 +15,13 @@ namespace Vcl {
 
 class TImage : public TControl
 {
-    Q_OBJECT
-    Q_PROPERTY(Vcl::TPicture* Picture READ Picture)
-    Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
-    Q_PROPERTY(bool Center READ Center WRITE setCenter)
-    Q_PROPERTY(bool Proportional READ Proportional WRITE setProportional)
-    Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
+    VCL_CLASS(TImage);
 
 public:
     explicit TImage(TComponent* AOwner);
     ~TImage() override;
 
-    TPicture* Picture() const { return m_picture; }
+    TPicture* Picture() const { return m_picture.get(); }
     bool Stretch() const { return m_stretch; }
     void setStretch(bool stretch);
     bool Center() const { return m_center; }
@@ -47,7 +42,7 @@ private:
     void setOption(bool& option, bool value);
     void adjustSize();
 
-    TPicture* m_picture;
+    std::unique_ptr<TPicture> m_picture;
     bool m_stretch = false;
     bool m_center = false;
     bool m_proportional = false;

@@ -1,5 +1,7 @@
 #include "Label.h"
 
+#include "ClassInfo.h"
+
 #include "TextBlock.h"
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
@@ -7,18 +9,54 @@
 #include "platform/ControlPeer.h"
 #include "platform/FontMetrics.h"
 #include "platform/Platform.h"
-#include "platform/QtString.h"
 
 REGISTER_COMPONENT_CLASS(TLabel)
 
 namespace Vcl {
 
+VCL_CLASS_INFO(TLabel, TControl, property("Caption", &TLabel::Caption, &TLabel::setCaption),
+               property("AutoSize", &TLabel::AutoSize, &TLabel::setAutoSize),
+               property("WordWrap", &TLabel::WordWrap, &TLabel::setWordWrap),
+               property("Transparent", &TLabel::Transparent, &TLabel::setTransparent),
+               property("Alignment", &TLabel::Alignment, &TLabel::setAlignment),
+               property("Layout", &TLabel::Layout, &TLabel::setLayout))
+
 namespace {
 // To a screen reader a label is static text named as it is drawn: without accelerator marks,
 // the wrapped lines joined again.
+bool isWhiteSpace(char16_t unit)
+{
+    return (unit >= u'\t' && unit <= u'\r') || unit == u' ' || unit == u'\u0085' ||
+           unit == u'\u00A0' || unit == u'\u1680' || (unit >= u'\u2000' && unit <= u'\u200A') ||
+           unit == u'\u2028' || unit == u'\u2029' || unit == u'\u202F' || unit == u'\u205F' ||
+           unit == u'\u3000';
+}
+
+// The lines as one text, each run of white space in and between them one space, none at
+// either end.
+String readAsOne(const std::vector<String>& lines)
+{
+    std::u16string text;
+    bool spaceDue = false;
+    for (const String& line : lines) {
+        spaceDue = true;
+        for (const char16_t unit : line.units()) {
+            if (isWhiteSpace(unit)) {
+                spaceDue = true;
+                continue;
+            }
+            if (spaceDue && !text.empty())
+                text += u' ';
+            spaceDue = false;
+            text += unit;
+        }
+    }
+    return text;
+}
+
 const AccessibleClass
-    accessibleLabel(TLabel::staticMetaObject, QAccessible::StaticText, [](const QObject& label) {
-        return toQt(static_cast<const TLabel&>(label).Lines()).join(u' ').simplified();
+    accessibleLabel(TLabel::StaticClass(), AccessibleRole::StaticText, [](const TObject& label) {
+        return readAsOne(static_cast<const TLabel&>(label).Lines());
     });
 } // namespace
 

@@ -12,13 +12,7 @@ class TextBlock;
 
 class TLabel : public TControl
 {
-    Q_OBJECT
-    Q_PROPERTY(Vcl::String Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
-    Q_PROPERTY(bool WordWrap READ WordWrap WRITE setWordWrap)
-    Q_PROPERTY(bool Transparent READ Transparent WRITE setTransparent)
-    Q_PROPERTY(Vcl::TAlignment Alignment READ Alignment WRITE setAlignment)
-    Q_PROPERTY(Vcl::TTextLayout Layout READ Layout WRITE setLayout)
+    VCL_CLASS(TLabel);
 
 public:
     explicit TLabel(TComponent* AOwner);

@@ -1,5 +1,7 @@
 #include "Menus.h"
 
+#include "ClassInfo.h"
+
 #include "Exceptions.h"
 #include "description/ClassRegistry.h"
 #include "platform/EventDispatch.h"
@@ -12,6 +14,14 @@ REGISTER_COMPONENT_CLASS(TMainMenu)
 REGISTER_COMPONENT_CLASS(TMenuItem)
 
 namespace Vcl {
+
+VCL_CLASS_INFO(TMenuItem, TComponent,
+               property("Caption", &TMenuItem::Caption, &TMenuItem::setCaption),
+               property("Enabled", &TMenuItem::Enabled, &TMenuItem::setEnabled),
+               property("Visible", &TMenuItem::Visible, &TMenuItem::setVisible),
+               property("OnClick", &TMenuItem::OnClick, &TMenuItem::setOnClick))
+
+VCL_CLASS_INFO(TMainMenu, TComponent)
 
 class TMenuItem::Host final : public MenuItemHost
 {
@@ -57,15 +67,15 @@ void TMenuItem::setVisible(bool visible)
 
 void TMenuItem::Add(TMenuItem* item)
 {
-    m_items.append(item);
+    m_items.push_back(item);
     m_peer->addSubItem(item->peer());
 }
 
 void TMenuItem::SetParentComponent(TComponent* container)
 {
-    if (auto* menu = qobject_cast<TMainMenu*>(container))
+    if (auto* menu = dynamic_cast<TMainMenu*>(container))
         menu->Add(this);
-    else if (auto* item = qobject_cast<TMenuItem*>(container))
+    else if (auto* item = dynamic_cast<TMenuItem*>(container))
         item->Add(this);
     else
         throw EInvalidOperation("a menu item belongs in a menu or another menu item");
@@ -75,8 +85,8 @@ TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner) {}
 
 void TMainMenu::Add(TMenuItem* item)
 {
-    m_items.append(item);
-    emit itemsChanged();
+    m_items.push_back(item);
+    itemsChanged();
 }
 
 void TMainMenu::Populate(MenuBarPeer& bar) const

@@ -5,8 +5,10 @@
 
 #include "Component.h"
 #include "NotifyEvent.h"
+#include "Signal.h"
 
 #include <memory>
+#include <vector>
 
 namespace Vcl {
 
@@ -15,11 +17,7 @@ class MenuItemPeer;
 
 class TMenuItem : public TComponent
 {
-    Q_OBJECT
-    Q_PROPERTY(Vcl::String Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
-    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
-    Q_PROPERTY(Vcl::TNotifyEvent OnClick READ OnClick WRITE setOnClick)
+    VCL_CLASS(TMenuItem);
 
 public:
     explicit TMenuItem(TComponent* AOwner);
@@ -34,7 +32,7 @@ public:
     TNotifyEvent OnClick() const { return m_onClick; }
     void setOnClick(const TNotifyEvent& event) { m_onClick = event; }
 
-    const QList<TMenuItem*>& Items() const { return m_items; }
+    const std::vector<TMenuItem*>& Items() const { return m_items; }
     void Add(TMenuItem* item);
     void SetParentComponent(TComponent* container) override;
 
@@ -51,29 +49,29 @@ private:
     bool m_enabled = true;
     bool m_visible = true;
     TNotifyEvent m_onClick;
-    QList<TMenuItem*> m_items;
+    std::vector<TMenuItem*> m_items;
     std::unique_ptr<Host> m_host;
     std::unique_ptr<MenuItemPeer> m_peer;
 };
 
 class TMainMenu : public TComponent
 {
-    Q_OBJECT
+    VCL_CLASS(TMainMenu);
 
 public:
     explicit TMainMenu(TComponent* AOwner);
 
-    const QList<TMenuItem*>& Items() const { return m_items; }
+    const std::vector<TMenuItem*>& Items() const { return m_items; }
     void Add(TMenuItem* item);
 
     // Puts the items on a window's menu bar, left to right.
     void Populate(MenuBarPeer& bar) const;
 
-signals:
-    void itemsChanged();
+    // Told after an item has been added.
+    Signal<> itemsChanged;
 
 private:
-    QList<TMenuItem*> m_items;
+    std::vector<TMenuItem*> m_items;
 };
 
 } // namespace Vcl

@@ -1,15 +1,18 @@
 #include "NotifyEvent.h"
 
+#include "ClassInfo.h"
+
 namespace Vcl {
+
+String TNotifyEvent::handlerName() const
+{
+    return m_handler ? String::fromUtf8(m_handler->name) : String();
+}
 
 void TNotifyEvent::invoke(TObject* sender) const
 {
-    if (!assigned())
-        return;
-    // A direct meta-call: no argument type matching by name, and an error thrown by
-    // the handler travels straight back to the dispatcher that called us.
-    void* args[] = {nullptr, &sender};
-    QMetaObject::metacall(m_receiver, QMetaObject::InvokeMetaMethod, m_method.methodIndex(), args);
+    if (assigned())
+        m_handler->invoke(*m_receiver, sender);
 }
 
 } // namespace Vcl

@@ -1,40 +1,38 @@
 #pragma once
 
-// An event property: one handler, a published method of some object, called with
-// the object on which the event arose. Unassigned events do nothing.
+// An event property: one handler, a published method of some object, called with the object
+// on which the event arose. Unassigned events do nothing. A value as small as two pointers,
+// copied freely; calling it allocates nothing.
 
-#include <QMetaMethod>
-#include <QMetaType>
-#include <QObject>
-#include <QPointer>
+#include "String.h"
 
 namespace Vcl {
 
-using TObject = QObject;
+class TObject;
+struct HandlerInfo;
 
 class TNotifyEvent
 {
 public:
     TNotifyEvent() = default;
-    TNotifyEvent(QObject* receiver, QMetaMethod method) : m_receiver(receiver), m_method(method) {}
+    // `handler` is one of the receiver's class's handlers (ClassInfo::findHandler).
+    TNotifyEvent(TObject* receiver, const HandlerInfo& handler)
+        : m_receiver(receiver), m_handler(&handler)
+    {
+    }
 
-    bool assigned() const { return m_receiver && m_method.isValid(); }
-    QObject* receiver() const { return m_receiver; }
-    QByteArray handlerName() const { return m_method.name(); }
+    bool assigned() const { return m_receiver && m_handler; }
+    TObject* receiver() const { return m_receiver; }
+    String handlerName() const;
 
     // Calls the handler directly; errors propagate to the caller.
     void invoke(TObject* sender) const;
 
-    bool operator==(const TNotifyEvent& other) const
-    {
-        return m_receiver == other.m_receiver && m_method == other.m_method;
-    }
+    friend bool operator==(const TNotifyEvent&, const TNotifyEvent&) = default;
 
 private:
-    QPointer<QObject> m_receiver;
-    QMetaMethod m_method;
+    TObject* m_receiver = nullptr;
+    const HandlerInfo* m_handler = nullptr;
 };
 
 } // namespace Vcl
-
-Q_DECLARE_METATYPE(Vcl::TNotifyEvent)

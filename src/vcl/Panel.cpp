@@ -1,10 +1,11 @@
 #include "Panel.h"
 
+#include "ClassInfo.h"
+
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
 #include "platform/Canvas.h"
 #include "platform/ControlPeer.h"
-#include "platform/QtString.h"
 
 #include <algorithm>
 
@@ -12,12 +13,20 @@ REGISTER_COMPONENT_CLASS(TPanel)
 
 namespace Vcl {
 
+VCL_CLASS_INFO(TPanel, TWinControl,
+               property("BevelOuter", &TPanel::BevelOuter, &TPanel::setBevelOuter),
+               property("BevelInner", &TPanel::BevelInner, &TPanel::setBevelInner),
+               property("BevelWidth", &TPanel::BevelWidth, &TPanel::setBevelWidth),
+               property("BorderWidth", &TPanel::BorderWidth, &TPanel::setBorderWidth),
+               property("Caption", &TPanel::Caption, &TPanel::setCaption),
+               property("Alignment", &TPanel::Alignment, &TPanel::setAlignment))
+
 namespace {
 
 // To a screen reader a panel is a pane named by its caption.
-const AccessibleClass accessiblePanel(TPanel::staticMetaObject, QAccessible::Pane,
-                                      [](const QObject& panel) {
-                                          return toQt(static_cast<const TPanel&>(panel).Caption());
+const AccessibleClass accessiblePanel(TPanel::StaticClass(), AccessibleRole::Pane,
+                                      [](const TObject& panel) {
+                                          return static_cast<const TPanel&>(panel).Caption();
                                       });
 
 // A bevel of the given width along the inside of rect; rect shrinks past it.

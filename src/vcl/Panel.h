@@ -9,13 +9,7 @@ namespace Vcl {
 
 class TPanel : public TWinControl
 {
-    Q_OBJECT
-    Q_PROPERTY(Vcl::TBevelCut BevelOuter READ BevelOuter WRITE setBevelOuter)
-    Q_PROPERTY(Vcl::TBevelCut BevelInner READ BevelInner WRITE setBevelInner)
-    Q_PROPERTY(int BevelWidth READ BevelWidth WRITE setBevelWidth)
-    Q_PROPERTY(int BorderWidth READ BorderWidth WRITE setBorderWidth)
-    Q_PROPERTY(Vcl::String Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(Vcl::TAlignment Alignment READ Alignment WRITE setAlignment)
+    VCL_CLASS(TPanel);
 
 public:
     explicit TPanel(TComponent* AOwner);

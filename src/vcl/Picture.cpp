@@ -1,10 +1,14 @@
 #include "Picture.h"
 
+#include "ClassInfo.h"
 #include "description/ClassRegistry.h"
 
 namespace Vcl {
 
-TPicture::TPicture(QObject* parent) : QObject(parent) {}
+VCL_CLASS_INFO(TPicture, TObject, property("Data", &TPicture::Data, &TPicture::setData),
+               property("Width", &TPicture::Width), property("Height", &TPicture::Height))
+
+TPicture::TPicture() = default;
 
 TPicture::~TPicture() = default;
 
@@ -15,7 +19,7 @@ void TPicture::setData(const TaggedData& data)
         graphic->LoadFromBytes(data.bytes);
     m_data = data;
     m_graphic = std::move(graphic);
-    emit changed();
+    changed();
 }
 
 } // namespace Vcl

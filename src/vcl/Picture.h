@@ -5,9 +5,9 @@
 // a window description, in GraphicClasses (description/ClassRegistry.h).
 
 #include "Bitmap.h"
+#include "Object.h"
+#include "Signal.h"
 #include "TaggedData.h"
-
-#include <QObject>
 
 #include <memory>
 #include <span>
@@ -32,15 +32,12 @@ public:
 // What an image control shows. Its data is set from a description as
 // "Picture.Data = TJPEGImage { ... }"; data of a class that is not registered
 // leaves the picture empty.
-class TPicture : public QObject
+class TPicture : public TObject
 {
-    Q_OBJECT
-    Q_PROPERTY(Vcl::TaggedData Data READ Data WRITE setData)
-    Q_PROPERTY(int Width READ Width)
-    Q_PROPERTY(int Height READ Height)
+    VCL_CLASS(TPicture);
 
 public:
-    explicit TPicture(QObject* parent = nullptr);
+    TPicture();
     ~TPicture() override;
 
     TaggedData Data() const { return m_data; }
@@ -51,8 +48,8 @@ public:
     int Width() const { return m_graphic ? m_graphic->Width() : 0; }
     int Height() const { return m_graphic ? m_graphic->Height() : 0; }
 
-signals:
-    void changed();
+    // Told after new data has been taken.
+    Signal<> changed;
 
 private:
     TaggedData m_data;

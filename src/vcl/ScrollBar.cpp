@@ -1,5 +1,7 @@
 #include "ScrollBar.h"
 
+#include "ClassInfo.h"
+
 #include "Exceptions.h"
 #include "description/ClassRegistry.h"
 #include "platform/EventDispatch.h"
@@ -11,6 +13,17 @@
 REGISTER_COMPONENT_CLASS(TScrollBar)
 
 namespace Vcl {
+
+// PageSize is stored in the descriptions as 0, which asks for the standard thumb, as the
+// window system draws it.
+VCL_CLASS_INFO(TScrollBar, TWinControl, ignoredSetting("PageSize"),
+               property("Kind", &TScrollBar::Kind, &TScrollBar::setKind),
+               property("Min", &TScrollBar::Min, &TScrollBar::setMin),
+               property("Max", &TScrollBar::Max, &TScrollBar::setMax),
+               property("Position", &TScrollBar::Position, &TScrollBar::setPosition),
+               property("SmallChange", &TScrollBar::SmallChange, &TScrollBar::setSmallChange),
+               property("LargeChange", &TScrollBar::LargeChange, &TScrollBar::setLargeChange),
+               property("OnChange", &TScrollBar::OnChange, &TScrollBar::setOnChange))
 
 namespace {
 

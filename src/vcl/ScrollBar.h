@@ -18,16 +18,7 @@ class ScrollBarPeer;
 
 class TScrollBar : public TWinControl
 {
-    Q_OBJECT
-    // Stored in the descriptions as 0, which asks for the standard thumb, as Qt draws it.
-    Q_CLASSINFO("IgnoredSettings", "PageSize")
-    Q_PROPERTY(Vcl::TScrollBarKind Kind READ Kind WRITE setKind)
-    Q_PROPERTY(int Min READ Min WRITE setMin)
-    Q_PROPERTY(int Max READ Max WRITE setMax)
-    Q_PROPERTY(int Position READ Position WRITE setPosition)
-    Q_PROPERTY(int SmallChange READ SmallChange WRITE setSmallChange)
-    Q_PROPERTY(int LargeChange READ LargeChange WRITE setLargeChange)
-    Q_PROPERTY(Vcl::TNotifyEvent OnChange READ OnChange WRITE setOnChange)
+    VCL_CLASS(TScrollBar);
 
 public:
     explicit TScrollBar(TComponent* AOwner);

@@ -1,5 +1,7 @@
 #include "Shape.h"
 
+#include "ClassInfo.h"
+
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
 #include "platform/Canvas.h"
@@ -11,19 +13,23 @@ REGISTER_COMPONENT_CLASS(TShape)
 
 namespace Vcl {
 
+VCL_CLASS_INFO(TShape, TControl, property("Shape", &TShape::Shape, &TShape::setShape),
+               property("Pen", &TShape::Pen), property("Brush", &TShape::Brush))
+
 namespace {
 // To a screen reader a shape is a graphic without a name.
-const AccessibleClass accessibleShape(TShape::staticMetaObject, QAccessible::Graphic,
+const AccessibleClass accessibleShape(TShape::StaticClass(), AccessibleRole::Graphic,
                                       AccessibleClass::nameless);
 } // namespace
 
 TShape::TShape(TComponent* AOwner)
-    : TControl(AOwner, paintedPeer(this)), m_pen(new TPen(this)), m_brush(new TBrush(this))
+    : TControl(AOwner, paintedPeer(this)), m_pen(std::make_unique<TPen>()),
+      m_brush(std::make_unique<TBrush>())
 {
     setWidth(65);
     setHeight(65);
-    connect(m_pen, &TPen::changed, this, &TShape::Invalidate);
-    connect(m_brush, &TBrush::changed, this, &TShape::Invalidate);
+    m_pen->changed.connect([this] { Invalidate(); });
+    m_brush->changed.connect([this] { Invalidate(); });
 }
 
 void TShape::setShape(TShapeType shape)

@@ -9,18 +9,15 @@ namespace Vcl {
 
 class TShape : public TControl
 {
-    Q_OBJECT
-    Q_PROPERTY(Vcl::TShapeType Shape READ Shape WRITE setShape)
-    Q_PROPERTY(Vcl::TPen* Pen READ Pen)
-    Q_PROPERTY(Vcl::TBrush* Brush READ Brush)
+    VCL_CLASS(TShape);
 
 public:
     explicit TShape(TComponent* AOwner);
 
     TShapeType Shape() const { return m_shape; }
     void setShape(TShapeType shape);
-    TPen* Pen() const { return m_pen; }
-    TBrush* Brush() const { return m_brush; }
+    TPen* Pen() const { return m_pen.get(); }
+    TBrush* Brush() const { return m_brush.get(); }
 
     // The rectangle, in the control's own pixels, that the figure's outline runs
     // through: right and bottom edges included.
@@ -31,8 +28,8 @@ protected:
 
 private:
     TShapeType m_shape = stRectangle;
-    TPen* m_pen;
-    TBrush* m_brush;
+    std::unique_ptr<TPen> m_pen;
+    std::unique_ptr<TBrush> m_brush;
 };
 
 } // namespace Vcl

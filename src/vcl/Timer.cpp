@@ -1,5 +1,7 @@
 #include "Timer.h"
 
+#include "ClassInfo.h"
+
 #include "Exceptions.h"
 #include "description/ClassRegistry.h"
 #include "platform/EventDispatch.h"
@@ -8,6 +10,10 @@
 REGISTER_COMPONENT_CLASS(TTimer)
 
 namespace Vcl {
+
+VCL_CLASS_INFO(TTimer, TComponent, property("Enabled", &TTimer::Enabled, &TTimer::setEnabled),
+               property("Interval", &TTimer::Interval, &TTimer::setInterval),
+               property("OnTimer", &TTimer::OnTimer, &TTimer::setOnTimer))
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {}
 

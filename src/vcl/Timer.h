@@ -20,10 +20,7 @@ class TimerService;
 
 class TTimer : public TComponent, private TimerClient
 {
-    Q_OBJECT
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
-    Q_PROPERTY(unsigned Interval READ Interval WRITE setInterval)
-    Q_PROPERTY(Vcl::TNotifyEvent OnTimer READ OnTimer WRITE setOnTimer)
+    VCL_CLASS(TTimer);
 
 public:
     explicit TTimer(TComponent* AOwner);

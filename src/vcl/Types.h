@@ -1,17 +1,19 @@
 #pragma once
 
 // The value types shared by the components: colours, anchors, enumerations and sets.
-// They live in one Qt namespace so that window descriptions can name every value
-// by its identifier through the meta-object system.
+// Window descriptions name every value by its identifier: each enumeration's names are in
+// Types.cpp (enumInfo).
 
-#include <QObject>
+#include "Enumeration.h"
+#include "Set.h"
+
+#include <cstdint>
 
 namespace Vcl {
-Q_NAMESPACE
 
 // A colour is 0x00BBGGRR for a plain colour; 0xFF0000nn stands for the desktop's
 // system colour number nn and is looked up when drawn.
-enum TColor : qint32
+enum TColor : std::int32_t
 {
     clBlack = 0x000000,
     clMaroon = 0x000080,
@@ -29,16 +31,15 @@ enum TColor : qint32
     clFuchsia = 0xFF00FF,
     clAqua = 0xFFFF00,
     clWhite = 0xFFFFFF,
-    clActiveCaption = qint32(0xFF000002),
-    clWindow = qint32(0xFF000005),
-    clWindowText = qint32(0xFF000008),
-    clBtnFace = qint32(0xFF00000F),
-    clBtnShadow = qint32(0xFF000010),
-    clBtnText = qint32(0xFF000012),
-    clBtnHighlight = qint32(0xFF000014),
-    clGradientActiveCaption = qint32(0xFF00001B),
+    clActiveCaption = std::int32_t(0xFF000002),
+    clWindow = std::int32_t(0xFF000005),
+    clWindowText = std::int32_t(0xFF000008),
+    clBtnFace = std::int32_t(0xFF00000F),
+    clBtnShadow = std::int32_t(0xFF000010),
+    clBtnText = std::int32_t(0xFF000012),
+    clBtnHighlight = std::int32_t(0xFF000014),
+    clGradientActiveCaption = std::int32_t(0xFF00001B),
 };
-Q_ENUM_NS(TColor)
 
 enum TAnchorKind
 {
@@ -47,8 +48,7 @@ enum TAnchorKind
     akRight = 0x4,
     akBottom = 0x8
 };
-Q_DECLARE_FLAGS(TAnchors, TAnchorKind)
-Q_FLAG_NS(TAnchors)
+using TAnchors = Set<TAnchorKind>;
 
 enum TFontStyle
 {
@@ -57,8 +57,7 @@ enum TFontStyle
     fsUnderline = 0x4,
     fsStrikeOut = 0x8
 };
-Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
-Q_FLAG_NS(TFontStyles)
+using TFontStyles = Set<TFontStyle>;
 
 enum TFontCharset
 {
@@ -66,7 +65,6 @@ enum TFontCharset
     DEFAULT_CHARSET = 1,
     RUSSIAN_CHARSET = 204
 };
-Q_ENUM_NS(TFontCharset)
 
 enum TPenStyle
 {
@@ -77,14 +75,12 @@ enum TPenStyle
     psDashDotDot,
     psClear
 };
-Q_ENUM_NS(TPenStyle)
 
 enum TBrushStyle
 {
     bsSolid,
     bsClear
 };
-Q_ENUM_NS(TBrushStyle)
 
 enum TShapeType
 {
@@ -95,7 +91,6 @@ enum TShapeType
     stEllipse,
     stCircle
 };
-Q_ENUM_NS(TShapeType)
 
 enum TBevelCut
 {
@@ -104,7 +99,6 @@ enum TBevelCut
     bvRaised,
     bvSpace
 };
-Q_ENUM_NS(TBevelCut)
 
 enum TAlignment
 {
@@ -112,7 +106,6 @@ enum TAlignment
     taRightJustify,
     taCenter
 };
-Q_ENUM_NS(TAlignment)
 
 enum TTextLayout
 {
@@ -120,14 +113,12 @@ enum TTextLayout
     tlCenter,
     tlBottom
 };
-Q_ENUM_NS(TTextLayout)
 
 enum TScrollBarKind
 {
     sbHorizontal,
     sbVertical
 };
-Q_ENUM_NS(TScrollBarKind)
 
 enum TFormBorderStyle
 {
@@ -138,7 +129,6 @@ enum TFormBorderStyle
     bsToolWindow,
     bsSizeToolWin
 };
-Q_ENUM_NS(TFormBorderStyle)
 
 enum TBorderIcon
 {
@@ -147,8 +137,7 @@ enum TBorderIcon
     biMaximize = 0x4,
     biHelp = 0x8
 };
-Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
-Q_FLAG_NS(TBorderIcons)
+using TBorderIcons = Set<TBorderIcon>;
 
 enum TPosition
 {
@@ -158,7 +147,6 @@ enum TPosition
     poDesktopCenter,
     poMainFormCenter
 };
-Q_ENUM_NS(TPosition)
 
 enum TWindowState
 {
@@ -166,7 +154,23 @@ enum TWindowState
     wsMinimized,
     wsMaximized
 };
-Q_ENUM_NS(TWindowState)
+
+// The keys a window acts on itself, by the window system's numbers for them.
+enum TVirtualKey
+{
+    VK_RETURN = 0x0D,
+    VK_ESCAPE = 0x1B,
+    VK_F4 = 0x73
+};
+
+// The modifier keys held with a key.
+enum TShiftStateKind
+{
+    ssShift = 0x1,
+    ssAlt = 0x2,
+    ssCtrl = 0x4
+};
+using TShiftState = Set<TShiftStateKind>;
 
 // The results a modal window ends with.
 enum TModalResult
@@ -180,10 +184,23 @@ enum TModalResult
     mrYes = 6,
     mrNo = 7
 };
-Q_ENUM_NS(TModalResult)
+
+// The names of the values, for the window descriptions.
+template <> const EnumInfo& enumInfo<TColor>();
+template <> const EnumInfo& enumInfo<TAnchorKind>();
+template <> const EnumInfo& enumInfo<TFontStyle>();
+template <> const EnumInfo& enumInfo<TFontCharset>();
+template <> const EnumInfo& enumInfo<TPenStyle>();
+template <> const EnumInfo& enumInfo<TBrushStyle>();
+template <> const EnumInfo& enumInfo<TShapeType>();
+template <> const EnumInfo& enumInfo<TBevelCut>();
+template <> const EnumInfo& enumInfo<TAlignment>();
+template <> const EnumInfo& enumInfo<TTextLayout>();
+template <> const EnumInfo& enumInfo<TScrollBarKind>();
+template <> const EnumInfo& enumInfo<TFormBorderStyle>();
+template <> const EnumInfo& enumInfo<TBorderIcon>();
+template <> const EnumInfo& enumInfo<TPosition>();
+template <> const EnumInfo& enumInfo<TWindowState>();
+template <> const EnumInfo& enumInfo<TModalResult>();
 
 } // namespace Vcl
-
-Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TAnchors)
-Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TFontStyles)
-Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TBorderIcons)

@@ -1,11 +1,16 @@
 #include "WinControl.h"
 
+#include "ClassInfo.h"
 #include "platform/ControlPeer.h"
 
 #include <algorithm>
 #include <climits>
 
 namespace Vcl {
+
+VCL_CLASS_INFO(TWinControl, TControl,
+               property("TabOrder", &TWinControl::TabOrder, &TWinControl::setTabOrder),
+               property("TabStop", &TWinControl::TabStop, &TWinControl::setTabStop))
 
 TWinControl::TWinControl(TComponent* AOwner, std::unique_ptr<ControlPeer> peer)
     : TControl(AOwner, std::move(peer))
@@ -23,12 +28,12 @@ TWinControl::~TWinControl()
 
 void TWinControl::insertControl(TControl* control)
 {
-    m_controls.append(control);
+    m_controls.push_back(control);
 }
 
 void TWinControl::removeControl(TControl* control)
 {
-    m_controls.removeOne(control);
+    std::erase(m_controls, control);
 }
 
 bool TWinControl::setClientSize(TSize size)
@@ -109,16 +114,16 @@ void TWinControl::Loaded()
 
 void TWinControl::applyTabOrder()
 {
-    QList<TWinControl*> order;
+    std::vector<TWinControl*> order;
     for (TControl* control : m_controls)
-        if (auto* windowed = qobject_cast<TWinControl*>(control))
-            order.append(windowed);
+        if (auto* windowed = dynamic_cast<TWinControl*>(control))
+            order.push_back(windowed);
     // Unset orders keep creation order, after the set ones.
     std::stable_sort(order.begin(), order.end(), [](TWinControl* a, TWinControl* b) {
         const auto key = [](TWinControl* c) { return c->m_tabOrder < 0 ? INT_MAX : c->m_tabOrder; };
         return key(a) < key(b);
     });
-    for (qsizetype i = 1; i < order.size(); ++i)
+    for (std::size_t i = 1; i < order.size(); ++i)
         order[i]->peer().followInTabOrder(order[i - 1]->peer());
 }
 

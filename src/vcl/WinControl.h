@@ -9,14 +9,12 @@ namespace Vcl {
 
 class TWinControl : public TControl
 {
-    Q_OBJECT
-    Q_PROPERTY(int TabOrder READ TabOrder WRITE setTabOrder)
-    Q_PROPERTY(bool TabStop READ TabStop WRITE setTabStop)
+    VCL_CLASS(TWinControl);
 
 public:
     ~TWinControl() override;
 
-    const QList<TControl*>& Controls() const { return m_controls; }
+    const std::vector<TControl*>& Controls() const { return m_controls; }
 
     int TabOrder() const { return m_tabOrder; }
     void setTabOrder(int order);
@@ -56,7 +54,7 @@ private:
     void insertControl(TControl* control);
     void removeControl(TControl* control);
 
-    QList<TControl*> m_controls;
+    std::vector<TControl*> m_controls;
     TSize m_clientSize;
     bool m_clientSizeKnown = false;
     int m_tabOrder = -1;

@@ -26,7 +26,7 @@ using namespace Vcl;
 // test is the reader, not the program's windows.
 class TFuzzForm : public TForm
 {
-    Q_OBJECT
+    VCL_FORM(TFuzzForm, "");
 
 public:
     using TForm::TForm;
@@ -41,18 +41,28 @@ public:
     VCL_FIELD(TMenuItem, N1);
     VCL_FIELD(TImage, ProgramIcon);
 
-public slots:
-    void FormResize(Vcl::TObject*) {}
-    void Button1Click(Vcl::TObject*) {}
-    void Button2Click(Vcl::TObject*) {}
-    void ScrollBar1Change(Vcl::TObject*) {}
-    void ScrollBar2Change(Vcl::TObject*) {}
-    void ScrollBar3Change(Vcl::TObject*) {}
-    void Timer1Timer(Vcl::TObject*) {}
-    void N1Click(Vcl::TObject*) {}
-    void N2Click(Vcl::TObject*) {}
-    void N3Click(Vcl::TObject*) {}
+    VCL_HANDLER(FormResize);
+    VCL_HANDLER(Button1Click);
+    VCL_HANDLER(Button2Click);
+    VCL_HANDLER(ScrollBar1Change);
+    VCL_HANDLER(ScrollBar2Change);
+    VCL_HANDLER(ScrollBar3Change);
+    VCL_HANDLER(Timer1Timer);
+    VCL_HANDLER(N1Click);
+    VCL_HANDLER(N2Click);
+    VCL_HANDLER(N3Click);
 };
+
+void TFuzzForm::FormResize(TObject*) {}
+void TFuzzForm::Button1Click(TObject*) {}
+void TFuzzForm::Button2Click(TObject*) {}
+void TFuzzForm::ScrollBar1Change(TObject*) {}
+void TFuzzForm::ScrollBar2Change(TObject*) {}
+void TFuzzForm::ScrollBar3Change(TObject*) {}
+void TFuzzForm::Timer1Timer(TObject*) {}
+void TFuzzForm::N1Click(TObject*) {}
+void TFuzzForm::N2Click(TObject*) {}
+void TFuzzForm::N3Click(TObject*) {}
 
 namespace Fuzz {
 
@@ -120,5 +130,3 @@ bool isCleanRejection(const Outcome& outcome, bool description)
 }
 
 } // namespace Fuzz
-
-#include "FuzzEntries.moc"

@@ -5,15 +5,15 @@
 // being handled (or make the handler fail).
 
 #include "vcl/NotifyEvent.h"
+#include "vcl/Published.h"
 
 #include <QList>
-#include <QObject>
 
 #include <functional>
 
-class EventRecorder : public QObject
+class EventRecorder : public Vcl::TObject
 {
-    Q_OBJECT
+    VCL_PUBLISHED_CLASS(EventRecorder, Vcl::TObject, "");
 
 public:
     // The event that calls handle() on this recorder.
@@ -26,6 +26,5 @@ public:
     // Run inside every call, after the sender has been recorded.
     std::function<void(Vcl::TObject*)> probe;
 
-public slots:
-    void handle(Vcl::TObject* Sender);
+    VCL_HANDLER(handle);
 };

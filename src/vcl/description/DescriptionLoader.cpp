@@ -9,21 +9,23 @@
 
 #include "ClassRegistry.h"
 #include "DescriptionParser.h"
+#include "vcl/ClassInfo.h"
 #include "vcl/Component.h"
 #include "vcl/Exceptions.h"
 #include "vcl/NotifyEvent.h"
 #include "vcl/Resources.h"
 #include "vcl/TaggedData.h"
-#include "vcl/Types.h"
-#include "vcl/platform/QtString.h"
-
-#include <QMetaProperty>
 
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Vcl {
 
@@ -51,33 +53,28 @@ public:
 
     void load(const DescriptionNode& node)
     {
-        const QString rootClass = className(m_root);
-        if (toQt(node.className) != rootClass)
-            fail(node.line, QStringLiteral("the description is of class '%1', not '%2'")
-                                .arg(toQt(node.className), rootClass));
+        const String rootClass = m_root->ClassName();
+        if (node.className != rootClass)
+            fail(node.line, u"the description is of class '" + node.className + u"', not '" +
+                                rootClass + u"'");
         m_root->BeginLoading();
         m_root->setName(node.name);
-        m_loaded.append(m_root);
+        m_loaded.push_back(m_root);
         applyEntries(m_root, node);
         resolveReferences();
-        for (TComponent* component : std::as_const(m_loaded))
+        for (TComponent* component : m_loaded)
             component->Loaded();
     }
 
 private:
+    // A property naming a component that may come later in the description.
     struct Reference
     {
-        QObject* target;
-        QMetaProperty property;
+        TObject* target;
+        const PropertyInfo* property;
         String name;
         int line;
     };
-
-    static QString className(const QObject* object)
-    {
-        const QString name = QString::fromLatin1(object->metaObject()->className());
-        return name.mid(name.lastIndexOf(u':') + 1);
-    }
 
     void applyEntries(TComponent* component, const DescriptionNode& node)
     {
@@ -99,73 +96,62 @@ private:
     void createComponent(TComponent* container, const DescriptionNode& node)
     {
         if (m_root->FindComponent(node.name))
-            fail(node.line, QStringLiteral("a second component named '%1'").arg(toQt(node.name)));
+            fail(node.line, u"a second component named '" + node.name + u"'");
         TComponent* component = ComponentClasses::instance().create(node.className, m_root);
         if (!component)
-            fail(node.line, QStringLiteral("unknown class '%1'").arg(toQt(node.className)));
+            fail(node.line, u"unknown class '" + node.className + u"'");
         component->BeginLoading();
         component->setName(node.name);
-        m_loaded.append(component);
+        m_loaded.push_back(component);
         guarded(node.line, [&] { component->SetParentComponent(container); });
         bindField(component, node);
         applyEntries(component, node);
     }
 
-    // The root's published field of the same name receives the component.
+    // The root's field of the same name receives the component.
     void bindField(TComponent* component, const DescriptionNode& node)
     {
-        const QMetaObject* meta = m_root->metaObject();
-        const int index = meta->indexOfProperty(toQt(node.name).toLatin1().constData());
-        if (index < 0)
+        const FieldInfo* field = m_root->ClassType().findField(node.name.toUtf8());
+        if (!field)
             return;
-        const QMetaProperty field = meta->property(index);
-        const QMetaObject* fieldClass = field.metaType().metaObject();
-        if (!fieldClass || !(field.metaType().flags() & QMetaType::PointerToQObject) ||
-            !component->metaObject()->inherits(fieldClass))
-            fail(node.line, QStringLiteral("field '%1' cannot hold a %2")
-                                .arg(toQt(node.name), toQt(node.className)));
-        field.write(m_root, QVariant(field.metaType(), &component));
+        if (!component->InheritsFrom(field->fieldClass()))
+            fail(node.line, u"field '" + node.name + u"' cannot hold a " + node.className);
+        field->assign(*m_root, component);
     }
 
     // [SECTION] Properties: dotted paths, values converted to the property's type
-    // Finds the object and property a dotted path leads to, e.g. Font.Height.
-    std::pair<QObject*, QMetaProperty> resolvePath(QObject* target, const String& path, int line)
+    // Finds the object and property a dotted path leads to, e.g. Font.Height; no property
+    // for a setting that the object's class ignores.
+    std::pair<TObject*, const PropertyInfo*> resolvePath(TObject* target, const String& path,
+                                                         int line)
     {
-        const QStringList parts = toQt(path).split(u'.');
-        for (qsizetype i = 0; i < parts.size(); ++i) {
-            const QMetaProperty property = findProperty(target, parts[i], line);
-            if (i == parts.size() - 1)
+        const std::string utf8 = path.toUtf8();
+        std::string_view rest = utf8;
+        for (;;) {
+            const std::size_t dot = rest.find('.');
+            const std::string_view part = rest.substr(0, dot);
+            const PropertyInfo* property = findProperty(*target, part, line);
+            if (dot == std::string_view::npos)
                 return {target, property};
-            QObject* inner = nullptr;
-            if (property.metaType().flags() & QMetaType::PointerToQObject)
-                inner = property.read(target).value<QObject*>();
+            TObject* inner = nullptr;
+            if (property && property->kind == PropertyInfo::Kind::Object)
+                inner = property->readObject(*target);
             if (!inner)
                 fail(line,
-                     QStringLiteral("property '%1' has no properties of its own").arg(parts[i]));
+                     u"property '" + String::fromUtf8(part) + u"' has no properties of its own");
             target = inner;
+            rest.remove_prefix(dot + 1);
         }
-        return {};
     }
 
-    // An invalid property for a setting that the target's class ignores.
-    QMetaProperty findProperty(QObject* target, const QString& name, int line)
+    const PropertyInfo* findProperty(const TObject& target, std::string_view name, int line)
     {
-        const QMetaObject* meta = target->metaObject();
-        const int index = meta->indexOfProperty(name.toLatin1().constData());
-        if (index < 0 && ignoresSetting(meta, name))
-            return {};
-        if (index < 0 || name == QLatin1String("objectName"))
-            fail(line, QStringLiteral("unknown property '%1' of %2").arg(name, className(target)));
-        return meta->property(index);
-    }
-
-    // The settings named in the class info "IgnoredSettings" are stored in descriptions for
-    // their design, and not used.
-    static bool ignoresSetting(const QMetaObject* meta, const QString& name)
-    {
-        const int index = meta->indexOfClassInfo("IgnoredSettings");
-        return index >= 0 &&
-               QString::fromLatin1(meta->classInfo(index).value()).split(u' ').contains(name);
+        const ClassInfo& info = target.ClassType();
+        const PropertyInfo* property = info.findProperty(name);
+        if (!property && !info.ignores(name))
+            fail(line,
+                 u"unknown property '" + String::fromUtf8(name) + u"' of " + target.ClassName());
+        return property;
     }
 
     void setProperty(TComponent* component, const DescriptionEntry& entry)
@@ -173,119 +159,120 @@ private:
         // Plain variables, not a structured binding: the lambdas below capture them, which
         // clang before 16 refuses for bindings.
         const auto resolved = resolvePath(component, entry.name, entry.line);
-        QObject* const target = resolved.first;
-        const QMetaProperty property = resolved.second;
-        if (!property.isValid()) {
+        TObject* const target = resolved.first;
+        const PropertyInfo* const property = resolved.second;
+        if (!property) {
             // A setting the class ignores: its value is checked as an integer's, then dropped.
             if (entry.value.kind != DescriptionValue::Kind::Integer)
                 wrongKind(entry);
             checkedInt(entry.value, entry);
             return;
         }
-        if (property.metaType() == QMetaType::fromType<TNotifyEvent>())
-            fail(entry.line, QStringLiteral("'%1' is an event: attach a handler with '->'")
-                                 .arg(toQt(entry.name)));
-        if (!property.isWritable())
-            fail(entry.line, QStringLiteral("property '%1' cannot be set").arg(toQt(entry.name)));
-        if ((property.metaType().flags() & QMetaType::PointerToQObject) &&
+        if (property->kind == PropertyInfo::Kind::Event)
+            fail(entry.line, u"'" + entry.name + u"' is an event: attach a handler with '->'");
+        if (!property->write)
+            fail(entry.line, u"property '" + entry.name + u"' cannot be set");
+        if (property->kind == PropertyInfo::Kind::Reference &&
             entry.value.kind == DescriptionValue::Kind::Identifier) {
             // Components may be named before they are created: set at the end.
-            m_references.append({target, property, entry.value.text, entry.line});
+            m_references.push_back({target, property, entry.value.text, entry.line});
             return;
         }
-        const QVariant value = convert(property, entry);
-        guarded(entry.line, [&] {
-            if (!property.write(target, value))
-                fail(entry.line,
-                     QStringLiteral("invalid value for property '%1'").arg(toQt(entry.name)));
-        });
+        const PropertyValue value = convert(*property, entry);
+        guarded(entry.line, [&] { property->write(*target, value); });
     }
 
-    QVariant convert(const QMetaProperty& property, const DescriptionEntry& entry)
+    PropertyValue convert(const PropertyInfo& property, const DescriptionEntry& entry)
     {
+        using Kind = PropertyInfo::Kind;
+        using ValueKind = DescriptionValue::Kind;
         const DescriptionValue& value = entry.value;
-        const QMetaType type = property.metaType();
-        const auto wrong = [&]() -> QVariant { wrongKind(entry); };
-        if (property.isEnumType() || property.isFlagType()) {
-            const QMetaEnum enumerator = property.enumerator();
-            int number = 0;
-            if (value.kind == DescriptionValue::Kind::Integer) {
-                number = checkedInt(value, entry);
-                // A colour may be any 32-bit pattern; any other enumeration only one of its
-                // own values, as no other value can be held in its type.
-                if (!property.isFlagType() && type != QMetaType::fromType<TColor>() &&
-                    !enumerator.valueToKey(number))
-                    fail(entry.line, QStringLiteral("%1 is not a value of property '%2'")
-                                         .arg(number)
-                                         .arg(toQt(entry.name)));
-            } else if (value.kind == DescriptionValue::Kind::Identifier && !property.isFlagType()) {
-                bool ok = false;
-                const QString key = toQt(value.text);
-                number = enumerator.keyToValue(key.toLatin1().constData(), &ok);
-                if (!ok)
-                    fail(entry.line, QStringLiteral("unknown value '%1' for property '%2'")
-                                         .arg(key, toQt(entry.name)));
-            } else if (value.kind == DescriptionValue::Kind::Set && property.isFlagType()) {
-                for (const String& item : value.items) {
-                    bool ok = false;
-                    const QString key = toQt(item);
-                    number |= enumerator.keyToValue(key.toLatin1().constData(), &ok);
-                    if (!ok)
-                        fail(entry.line, QStringLiteral("unknown value '%1' for property '%2'")
-                                             .arg(key, toQt(entry.name)));
-                }
-            } else {
-                return wrong();
-            }
-            return QVariant(type, &number);
-        }
-        switch (type.id()) {
-        case QMetaType::Int:
-            if (value.kind != DescriptionValue::Kind::Integer)
-                return wrong();
-            return QVariant(checkedInt(value, entry));
-        case QMetaType::UInt:
-            if (value.kind != DescriptionValue::Kind::Integer)
-                return wrong();
+        switch (property.kind) {
+        case Kind::Integer:
+            if (value.kind != ValueKind::Integer)
+                wrongKind(entry);
+            return checkedInt(value, entry);
+        case Kind::Unsigned:
+            if (value.kind != ValueKind::Integer)
+                wrongKind(entry);
             if (value.integer < 0 || value.integer > UINT_MAX)
-                fail(entry.line, QStringLiteral("%1 is out of range for property '%2'")
-                                     .arg(value.integer)
-                                     .arg(toQt(entry.name)));
-            return QVariant(uint(value.integer));
-        case QMetaType::Bool:
-            if (value.kind == DescriptionValue::Kind::Identifier && value.text == u"true")
-                return QVariant(true);
-            if (value.kind == DescriptionValue::Kind::Identifier && value.text == u"false")
-                return QVariant(false);
-            return wrong();
-        case QMetaType::QString:
-            if (value.kind != DescriptionValue::Kind::String)
-                return wrong();
-            return QVariant(toQt(value.text));
-        case QMetaType::QByteArray:
-            if (value.kind != DescriptionValue::Kind::Binary)
-                return wrong();
-            return QVariant(QByteArray(reinterpret_cast<const char*>(value.bytes.data()),
-                                       qsizetype(value.bytes.size())));
-        default:
+                outOfRange(value.integer, entry);
+            return unsigned(value.integer);
+        case Kind::Boolean:
+            if (value.kind == ValueKind::Identifier && value.text == u"true")
+                return true;
+            if (value.kind == ValueKind::Identifier && value.text == u"false")
+                return false;
+            wrongKind(entry);
+        case Kind::Text:
+            if (value.kind != ValueKind::String)
+                wrongKind(entry);
+            return value.text;
+        case Kind::Data:
+            if (value.kind != ValueKind::Binary)
+                wrongKind(entry);
+            return TaggedData{value.text, value.bytes};
+        case Kind::Enumeration:
+            return enumerationValue(*property.enumeration, entry);
+        case Kind::Set:
+            return setValue(*property.enumeration, entry);
+        case Kind::Reference:
+        case Kind::Object:
+        case Kind::Event:
             break;
         }
-        if (type == QMetaType::fromType<String>()) {
-            if (value.kind != DescriptionValue::Kind::String)
-                return wrong();
-            return QVariant::fromValue(value.text);
+        wrongKind(entry);
+    }
+
+    int enumerationValue(const EnumInfo& enumeration, const DescriptionEntry& entry)
+    {
+        const DescriptionValue& value = entry.value;
+        if (value.kind == DescriptionValue::Kind::Integer) {
+            const int number = checkedInt(value, entry);
+            // A colour may be any 32-bit pattern; any other enumeration only one of its own
+            // values, as no other value can be held in its type.
+            if (!enumeration.anyValue() && !enumeration.hasValue(number))
+                fail(entry.line,
+                     numeral(number) + u" is not a value of property '" + entry.name + u"'");
+            return number;
         }
-        if (type == QMetaType::fromType<TaggedData>() &&
-            value.kind == DescriptionValue::Kind::Binary)
-            return QVariant::fromValue(TaggedData{value.text, value.bytes});
-        return wrong();
+        if (value.kind != DescriptionValue::Kind::Identifier)
+            wrongKind(entry);
+        return valueNamed(enumeration, value.text, entry);
+    }
+
+    int setValue(const EnumInfo& enumeration, const DescriptionEntry& entry)
+    {
+        const DescriptionValue& value = entry.value;
+        if (value.kind == DescriptionValue::Kind::Integer)
+            return checkedInt(value, entry);
+        if (value.kind != DescriptionValue::Kind::Set)
+            wrongKind(entry);
+        int bits = 0;
+        for (const String& item : value.items)
+            bits |= valueNamed(enumeration, item, entry);
+        return bits;
+    }
+
+    int valueNamed(const EnumInfo& enumeration, const String& name, const DescriptionEntry& entry)
+    {
+        const std::optional<int> number = enumeration.valueOf(name.toUtf8());
+        if (!number)
+            fail(entry.line, u"unknown value '" + name + u"' for property '" + entry.name + u"'");
+        return *number;
     }
 
     [[noreturn]] void wrongKind(const DescriptionEntry& entry) const
     {
-        fail(entry.line,
-             QStringLiteral("wrong kind of value for property '%1'").arg(toQt(entry.name)));
+        fail(entry.line, u"wrong kind of value for property '" + entry.name + u"'");
     }
+
+    [[noreturn]] void outOfRange(std::int64_t number, const DescriptionEntry& entry) const
+    {
+        fail(entry.line, numeral(number) + u" is out of range for property '" + entry.name + u"'");
+    }
+
+    static String numeral(std::int64_t number) { return String::fromUtf8(std::to_string(number)); }
 
     int checkedInt(const DescriptionValue& value, const DescriptionEntry& entry)
     {
@@ -293,11 +280,9 @@ private:
         if (number >= INT_MIN && number <= INT_MAX)
             return int(number);
         // Colours and other 32-bit patterns may be written as unsigned hex.
-        if (value.hex && number >= 0 && number <= qint64(UINT_MAX))
-            return int(quint32(number));
-        fail(entry.line, QStringLiteral("%1 is out of range for property '%2'")
-                             .arg(number)
-                             .arg(toQt(entry.name)));
+        if (value.hex && number >= 0 && number <= std::int64_t(UINT_MAX))
+            return int(std::uint32_t(number));
+        outOfRange(number, entry);
     }
 
     // [SECTION] Handlers and references to components named later
@@ -306,47 +291,29 @@ private:
         // Plain variables, not a structured binding: the lambdas below capture them, which
         // clang before 16 refuses for bindings.
         const auto resolved = resolvePath(component, entry.name, entry.line);
-        QObject* const target = resolved.first;
-        const QMetaProperty property = resolved.second;
-        if (property.metaType() != QMetaType::fromType<TNotifyEvent>())
-            fail(entry.line, QStringLiteral("'%1' is not an event").arg(toQt(entry.name)));
-        const QMetaMethod handler = findHandler(entry.handler);
-        if (!handler.isValid())
-            fail(entry.line, QStringLiteral("unknown handler '%1' of %2")
-                                 .arg(toQt(entry.handler), className(m_root)));
-        const TNotifyEvent event(m_root, handler);
-        guarded(entry.line, [&] { property.write(target, QVariant::fromValue(event)); });
-    }
-
-    QMetaMethod findHandler(const String& name) const
-    {
-        const QMetaObject* meta = m_root->metaObject();
-        const QByteArray wanted = toQt(name).toLatin1();
-        for (int i = 0; i < meta->methodCount(); ++i) {
-            const QMetaMethod method = meta->method(i);
-            if (method.name() == wanted && method.parameterCount() == 1 &&
-                method.parameterMetaType(0).flags() & QMetaType::PointerToQObject &&
-                method.access() == QMetaMethod::Public)
-                return method;
-        }
-        return {};
+        TObject* const target = resolved.first;
+        const PropertyInfo* const property = resolved.second;
+        if (!property || property->kind != PropertyInfo::Kind::Event)
+            fail(entry.line, u"'" + entry.name + u"' is not an event");
+        const HandlerInfo* handler = m_root->ClassType().findHandler(entry.handler.toUtf8());
+        if (!handler)
+            fail(entry.line, u"unknown handler '" + entry.handler + u"' of " + m_root->ClassName());
+        const TNotifyEvent event(m_root, *handler);
+        guarded(entry.line, [&] { property->write(*target, event); });
     }
 
     void resolveReferences()
     {
-        for (const Reference& reference : std::as_const(m_references)) {
+        for (const Reference& reference : m_references) {
             TComponent* component = m_root->FindComponent(reference.name);
-            const QMetaObject* wanted = reference.property.metaType().metaObject();
             if (!component)
+                fail(reference.line, u"unknown component '" + reference.name + u"'");
+            const ClassInfo& wanted = reference.property->objectClass();
+            if (!component->InheritsFrom(wanted))
                 fail(reference.line,
-                     QStringLiteral("unknown component '%1'").arg(toQt(reference.name)));
-            if (wanted && !component->metaObject()->inherits(wanted))
-                fail(reference.line,
-                     QStringLiteral("'%1' is not a %2")
-                         .arg(toQt(reference.name), QString::fromLatin1(wanted->className())));
+                     u"'" + reference.name + u"' is not a " + String::fromUtf8(wanted.name()));
             guarded(reference.line, [&] {
-                reference.property.write(reference.target,
-                                         QVariant(reference.property.metaType(), &component));
+                reference.property->write(*reference.target, static_cast<TObject*>(component));
             });
         }
     }
@@ -364,20 +331,19 @@ private:
             // user must be told what ran out.
             throw;
         } catch (const Exception& e) {
-            fail(line, toQt(e.Message()));
+            fail(line, e.Message());
         }
     }
 
-    [[noreturn]] void fail(int line, const QString& message) const
+    [[noreturn]] void fail(int line, const String& message) const
     {
-        throw EReadError(m_file + u":" + String(std::to_string(line).c_str()) + u": " +
-                         fromQt(message));
+        throw EReadError(m_file + u":" + numeral(line) + u": " + message);
     }
 
     TComponent* m_root;
     const String& m_file;
-    QList<TComponent*> m_loaded;
-    QList<Reference> m_references;
+    std::vector<TComponent*> m_loaded;
+    std::vector<Reference> m_references;
 };
 
 } // namespace

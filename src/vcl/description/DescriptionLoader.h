@@ -3,7 +3,7 @@
 // Turns a window description's tree into objects: creates the components through the class
 // registry, sets their properties and attaches their handlers, all in the stored order, so
 // that a handler attached late does not hear about the settings made before it. Components,
-// properties and handlers are found by name through the meta-object system; the root's
+// properties and handlers are found by name in their classes' descriptors (ClassInfo); the root's
 // fields of the same names receive the components.
 
 #include "vcl/String.h"

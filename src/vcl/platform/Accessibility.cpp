@@ -1,9 +1,12 @@
 #include "Accessibility.h"
 
+#include "QtString.h"
+#include "vcl/ClassInfo.h"
+
 #include <QAccessibleWidget>
-#include <QHash>
-#include <QPointer>
 #include <QWidget>
+
+#include <map>
 
 namespace Vcl {
 
@@ -14,27 +17,44 @@ constexpr char controlProperty[] = "vclControl";
 
 struct Description
 {
-    QAccessible::Role role; // unless roleOf says it
+    AccessibleRole role; // unless roleOf says it
     AccessibleClass::RoleOf roleOf;
     AccessibleClass::NameOf name;
 };
 
-QHash<const QMetaObject*, Description>& describedClasses()
+std::map<const ClassInfo*, Description>& describedClasses()
 {
-    static QHash<const QMetaObject*, Description> classes;
+    static std::map<const ClassInfo*, Description> classes;
     return classes;
 }
 
 // The description of the nearest described class of `control`, or nullptr.
-const Description* descriptionOf(const QObject& control)
+const Description* descriptionOf(const TObject& control)
 {
     const auto& classes = describedClasses();
-    for (const QMetaObject* type = control.metaObject(); type; type = type->superClass()) {
-        const auto found = classes.constFind(type);
-        if (found != classes.constEnd())
-            return &found.value();
+    for (const ClassInfo* type = &control.ClassType(); type; type = type->base()) {
+        const auto found = classes.find(type);
+        if (found != classes.end())
+            return &found->second;
     }
     return nullptr;
+}
+
+QAccessible::Role qtRole(AccessibleRole role)
+{
+    switch (role) {
+    case AccessibleRole::Window:
+        return QAccessible::Window;
+    case AccessibleRole::Dialog:
+        return QAccessible::Dialog;
+    case AccessibleRole::Pane:
+        return QAccessible::Pane;
+    case AccessibleRole::StaticText:
+        return QAccessible::StaticText;
+    case AccessibleRole::Graphic:
+        return QAccessible::Graphic;
+    }
+    return QAccessible::NoRole;
 }
 
 // A painted control or a window as its component describes it. The name is read when asked, so
@@ -42,7 +62,7 @@ const Description* descriptionOf(const QObject& control)
 class PaintedControlAccessible : public QAccessibleWidget
 {
 public:
-    PaintedControlAccessible(QWidget* widget, QObject* control, QAccessible::Role role,
+    PaintedControlAccessible(QWidget* widget, const TObject* control, QAccessible::Role role,
                              AccessibleClass::NameOf name)
         : QAccessibleWidget(widget, role), m_control(control), m_name(name)
     {
@@ -52,11 +72,12 @@ public:
     {
         if (kind != QAccessible::Name || !m_control || !m_name)
             return QAccessibleWidget::text(kind);
-        return m_name(*m_control);
+        return toQt(m_name(*m_control));
     }
 
 private:
-    QPointer<QObject> m_control;
+    // The control owns the widget, and so outlives this description.
+    const TObject* m_control;
     AccessibleClass::NameOf m_name;
 };
 
@@ -66,32 +87,33 @@ QAccessibleInterface* describePaintedControl(const QString& key, QObject* object
     // (buttons, scroll bars, message boxes) keep their own descriptions.
     if (key != QLatin1String("QWidget") || !object || !object->isWidgetType())
         return nullptr;
-    QObject* control = object->property(controlProperty).value<QObject*>();
+    const auto* control =
+        reinterpret_cast<const TObject*>(object->property(controlProperty).value<quintptr>());
     if (!control)
         return nullptr;
     const Description* description = descriptionOf(*control);
     if (!description)
         return nullptr;
     const QAccessible::Role role =
-        description->roleOf ? description->roleOf(*control) : description->role;
+        qtRole(description->roleOf ? description->roleOf(*control) : description->role);
     return new PaintedControlAccessible(static_cast<QWidget*>(object), control, role,
                                         description->name);
 }
 
 } // namespace
 
-AccessibleClass::AccessibleClass(const QMetaObject& controlClass, QAccessible::Role role,
-                                 NameOf name)
+AccessibleClass::AccessibleClass(const ClassInfo& controlClass, AccessibleRole role, NameOf name)
 {
-    describedClasses().insert(&controlClass, Description{role, nullptr, name});
+    describedClasses().insert_or_assign(&controlClass, Description{role, nullptr, name});
 }
 
-AccessibleClass::AccessibleClass(const QMetaObject& controlClass, RoleOf role, NameOf name)
+AccessibleClass::AccessibleClass(const ClassInfo& controlClass, RoleOf role, NameOf name)
 {
-    describedClasses().insert(&controlClass, Description{QAccessible::NoRole, role, name});
+    describedClasses().insert_or_assign(&controlClass,
+                                        Description{AccessibleRole::Pane, role, name});
 }
 
-QString AccessibleClass::nameless(const QObject&)
+String AccessibleClass::nameless(const TObject&)
 {
     return {};
 }
@@ -105,9 +127,9 @@ void installAccessibility()
     QAccessible::installFactory(describePaintedControl);
 }
 
-void setAccessibleControl(QWidget* widget, QObject* control)
+void setAccessibleControl(QWidget* widget, const TObject* control)
 {
-    widget->setProperty(controlProperty, QVariant::fromValue<QObject*>(control));
+    widget->setProperty(controlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(control)));
 }
 
 } // namespace Vcl

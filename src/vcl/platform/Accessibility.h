@@ -9,35 +9,45 @@
 // form's window a frame, or a dialog when it has a dialog's border). A control whose class
 // describes nothing is left to Qt.
 
-#include <QAccessible>
+#include "vcl/String.h"
 
-class QObject;
-class QString;
 class QWidget;
-struct QMetaObject;
 
 namespace Vcl {
+
+class ClassInfo;
+class TObject;
+
+// What a control is to a screen reader.
+enum class AccessibleRole
+{
+    Window,
+    Dialog,
+    Pane,
+    StaticText,
+    Graphic
+};
 
 // How a screen reader reads the controls of one class and of the classes derived from it; the
 // nearest described class counts. Made at file scope, it describes them from the program's
 // start:
 //
-//     const AccessibleClass accessiblePanel(TPanel::staticMetaObject, QAccessible::Pane, caption);
+//     const AccessibleClass accessiblePanel(TPanel::StaticClass(), AccessibleRole::Pane, caption);
 class AccessibleClass
 {
 public:
     // The role a control says for itself, asked when a screen reader first meets its widget.
-    using RoleOf = QAccessible::Role (*)(const QObject& control);
+    using RoleOf = AccessibleRole (*)(const TObject& control);
     // The name, asked each time it is read, so that a caption set later is what it hears.
-    using NameOf = QString (*)(const QObject& control);
+    using NameOf = String (*)(const TObject& control);
 
     // One role for every control of the class.
-    AccessibleClass(const QMetaObject& controlClass, QAccessible::Role role, NameOf name);
-    AccessibleClass(const QMetaObject& controlClass, RoleOf role, NameOf name);
+    AccessibleClass(const ClassInfo& controlClass, AccessibleRole role, NameOf name);
+    AccessibleClass(const ClassInfo& controlClass, RoleOf role, NameOf name);
 
     // Names for controls that have none of their own: no name at all, or the widget's (a
     // window's, its title).
-    static QString nameless(const QObject& control);
+    static String nameless(const TObject& control);
     static constexpr NameOf widgetName = nullptr;
 };
 
@@ -45,6 +55,6 @@ public:
 void installAccessibility();
 
 // Records `control` as the component that `widget` draws.
-void setAccessibleControl(QWidget* widget, QObject* control);
+void setAccessibleControl(QWidget* widget, const TObject* control);
 
 } // namespace Vcl

@@ -163,6 +163,37 @@ void FormWindow::closeEvent(QCloseEvent* event)
     dispatchGuarded([this] { m_host->windowCloseRequested(); });
 }
 
+namespace {
+
+int virtualKey(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_F4:
+        return VK_F4;
+    default:
+        return 0;
+    }
+}
+
+TShiftState shiftState(Qt::KeyboardModifiers modifiers)
+{
+    TShiftState shift;
+    if (modifiers.testFlag(Qt::ShiftModifier))
+        shift |= ssShift;
+    if (modifiers.testFlag(Qt::AltModifier))
+        shift |= ssAlt;
+    if (modifiers.testFlag(Qt::ControlModifier))
+        shift |= ssCtrl;
+    return shift;
+}
+
+} // namespace
+
 void FormWindow::keyPressEvent(QKeyEvent* event)
 {
     const auto held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
@@ -170,7 +201,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
     // F10 enters the menu bar, and leaves it, as Alt does.
     if (event->key() == Qt::Key_F10 && held == Qt::NoModifier && toggleMenuBarNavigation())
         return;
-    if (!m_host->dialogKey(event->key(), event->modifiers()))
+    if (!m_host->dialogKey(virtualKey(event->key()), shiftState(held)))
         QWidget::keyPressEvent(event);
 }
 

@@ -5,6 +5,7 @@
 // client area's bottom and right edges when the controls reach beyond it.
 
 #include "FormPresentation.h"
+#include "vcl/Types.h"
 
 #include <QWidget>
 
@@ -36,8 +37,9 @@ public:
     virtual void windowCloseRequested() = 0;
     // A modal window has come to block this one, or has gone.
     virtual void windowBlocked(bool blocked) = 0;
-    // A key that no control took; false leaves it to the window.
-    virtual bool dialogKey(int key, Qt::KeyboardModifiers modifiers) = 0;
+    // A key that no control took, as a TVirtualKey (0 for any other); false leaves it to the
+    // window.
+    virtual bool dialogKey(int key, TShiftState shift) = 0;
 };
 
 class FormWindow : public QWidget
