@@ -1,21 +1,14 @@
 #include "Application.h"
 
 #include "ClassInfo.h"
-
 #include "Form.h"
 #include "platform/Accessibility.h"
-#include "platform/BlockedCloseRequests.h"
 #include "platform/EventDispatch.h"
-#include "platform/FormWindow.h"
-#include "platform/PaintThreads.h"
+#include "platform/FormPresentation.h"
+#include "platform/Platform.h"
+#include "platform/Process.h"
 #include "platform/ProgramIcon.h"
-#include "platform/QtString.h"
-#include "platform/QuitSignals.h"
 #include "startup/ProcessStart.h"
-
-#include <QApplication>
-#include <QMessageBox>
-#include <QPointer>
 
 namespace Vcl {
 
@@ -24,17 +17,34 @@ VCL_CLASS_INFO(TApplication, TComponent,
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication()
-    : TComponent(nullptr), m_quitSignals(std::make_unique<QuitSignals>()),
-      m_blockedCloseRequests(std::make_unique<BlockedCloseRequests>(
-          [this](QWindow* window) { closeRequestedWhileBlocked(window); }))
+namespace {
+
+Process& process()
+{
+    return Platform::current().process();
+}
+
+} // namespace
+
+class TApplication::ProcessHost final : public Vcl::ProcessHost
+{
+public:
+    explicit ProcessHost(TApplication& application) : m_application(application) {}
+    void quitRequested() override { m_application.QuitRequested(); }
+
+private:
+    TApplication& m_application;
+};
+
+TApplication::TApplication() : TComponent(nullptr)
 {
     if (!Application) {
         Application = this;
         setErrorReporter([this](const ErrorReport& report) { ShowException(report); });
+        m_processHost = std::make_unique<ProcessHost>(*this);
+        process().setHost(m_processHost.get());
     }
     installAccessibility();
-    QObject::connect(m_quitSignals.get(), &QuitSignals::quitRequested, [this] { QuitRequested(); });
     installProgramIcon();
 }
 
@@ -44,6 +54,7 @@ TApplication::~TApplication()
     while (!m_forms.empty())
         delete m_forms.back();
     if (Application == this) {
+        process().setHost(nullptr);
         setErrorReporter({});
         Application = nullptr;
     }
@@ -66,7 +77,7 @@ void TApplication::Run()
         m_mainForm->Show();
     }
     if (!m_terminated)
-        QApplication::exec();
+        process().run();
 }
 
 void TApplication::Terminate()
@@ -75,11 +86,8 @@ void TApplication::Terminate()
         return;
     m_terminated = true;
     terminating();
-    // Posted: the event in hand is finished before the loop ends. exit() rather
-    // than quit(), which would first ask every window to close and so come back
-    // to us.
-    QMetaObject::invokeMethod(
-        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    // The event in hand is finished before the loop ends.
+    process().quit(0);
 }
 
 void TApplication::QuitRequested()
@@ -97,19 +105,6 @@ void TApplication::formDestroyed(TForm* form)
         m_mainForm = nullptr;
 }
 
-void TApplication::closeRequestedWhileBlocked(QWindow* window)
-{
-    for (TForm* form : m_forms) {
-        if (form->window()->windowHandle() != window)
-            continue;
-        if (form == m_mainForm)
-            QuitRequested();
-        else
-            dispatchGuarded([form] { form->Close(); });
-        return;
-    }
-}
-
 String TApplication::ErrorBoxText(const String& message)
 {
     if (!message.empty() && message.units().back() > u'.')
@@ -119,23 +114,18 @@ String TApplication::ErrorBoxText(const String& message)
 
 void TApplication::ShowException(const ErrorReport& report)
 {
-    QPointer<QWidget> active = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, toQt(m_title), toQt(ErrorBoxText(report.message)),
-                    QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    const FormPresentation::NestedLoop modal;
-    box.exec();
-    if (active) {
-        active->raise();
-        active->activateWindow();
+    const std::unique_ptr<ActiveWindow> active = process().activeWindow();
+    {
+        const FormPresentation::NestedLoop modal;
+        process().showErrorBox(m_title, ErrorBoxText(report.message));
     }
+    if (active)
+        active->reactivate();
 }
 
 void ShowStartupError(const ErrorReport& report)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
-                    toQt(report.kind + u": " + report.message), QMessageBox::Ok);
-    box.exec();
+    process().showErrorBox(u"Application Error", report.kind + u": " + report.message);
 }
 
 int RunProgram(int& argc, char** argv, const std::function<void()>& startUp)
@@ -146,28 +136,25 @@ int RunProgram(int& argc, char** argv, const std::function<void()>& startUp)
 int RunProgram(int& argc, char** argv, const ProgramIdentity& identity,
                const std::function<void()>& startUp)
 {
-    ProcessStart process(argc, argv);
+    ProcessStart start(argc, argv);
     if (const std::optional<int> exitCode =
-            process.prepare({identity.applicationName, identity.summary, identity.version}))
+            start.prepare({identity.applicationName, identity.summary, identity.version}))
         return *exitCode;
-    paintWithoutThreadsStartedLater();
-    QApplication qtApplication(process.qtArgc(), process.qtArgv());
-    process.qtStarted();
-    startPaintThreadsForGood();
-    if (!identity.applicationName.empty())
-        QCoreApplication::setApplicationName(toQt(identity.applicationName));
-    if (!identity.desktopFileName.empty())
-        QGuiApplication::setDesktopFileName(toQt(identity.desktopFileName));
-    auto* application = new TApplication;
-    int exitCode = 0;
-    try {
-        startUp();
-    } catch (...) {
-        ShowStartupError(describeCurrentException());
-        exitCode = 1;
-    }
-    delete application;
-    return exitCode;
+    return runApplication(
+        start.qtArgc(), start.qtArgv(), {identity.applicationName, identity.desktopFileName},
+        [&start] { start.qtStarted(); },
+        [&startUp] {
+            auto* application = new TApplication;
+            int exitCode = 0;
+            try {
+                startUp();
+            } catch (...) {
+                ShowStartupError(describeCurrentException());
+                exitCode = 1;
+            }
+            delete application;
+            return exitCode;
+        });
 }
 
 } // namespace Vcl

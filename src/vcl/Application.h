@@ -13,12 +13,8 @@
 #include <memory>
 #include <vector>
 
-class QWindow;
-
 namespace Vcl {
 
-class BlockedCloseRequests;
-class QuitSignals;
 class TForm;
 
 class TApplication : public TComponent
@@ -80,7 +76,6 @@ private:
     void formCreated(TForm* form);
     // A form leaves the program's list of windows as it is destroyed.
     void formDestroyed(TForm* form);
-    void closeRequestedWhileBlocked(QWindow* window);
 
     String m_title;
     TForm* m_mainForm = nullptr;
@@ -88,8 +83,9 @@ private:
     std::vector<TForm*> m_forms;
     TWindowState m_startState = wsNormal;
     bool m_terminated = false;
-    std::unique_ptr<QuitSignals> m_quitSignals;
-    std::unique_ptr<BlockedCloseRequests> m_blockedCloseRequests;
+    // What the process reports, handed on to the application.
+    class ProcessHost;
+    std::unique_ptr<ProcessHost> m_processHost;
 };
 
 extern TApplication* Application;

@@ -1,7 +1,6 @@
 #include "Button.h"
 
 #include "ClassInfo.h"
-
 #include "Form.h"
 #include "description/ClassRegistry.h"
 #include "platform/ButtonPeer.h"

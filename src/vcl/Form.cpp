@@ -22,21 +22,20 @@
 #include "platform/FormWindow.h"
 #include "platform/FrameFunctions.h"
 #include "platform/MenuBar.h"
+#include "platform/Platform.h"
+#include "platform/Process.h"
 #include "platform/QtControl.h"
 #include "platform/QtGeometry.h"
 #include "platform/QtString.h"
 #include "platform/WindowFrame.h"
 
-#include <QApplication>
-#include <QEventLoop>
-#include <QScrollBar>
-#include <QTimer>
+#include <algorithm>
 
 namespace Vcl {
 
 // PixelsPerInch and TextHeight are stored for the design; the program does not use them.
-VCL_CLASS_INFO(TForm, TWinControl, ignoredSetting("PixelsPerInch"),
-               ignoredSetting("TextHeight"), property("Caption", &TForm::Caption, &TForm::setCaption),
+VCL_CLASS_INFO(TForm, TWinControl, ignoredSetting("PixelsPerInch"), ignoredSetting("TextHeight"),
+               property("Caption", &TForm::Caption, &TForm::setCaption),
                property("ClientWidth", &TForm::ClientWidth, &TForm::setClientWidth),
                property("ClientHeight", &TForm::ClientHeight, &TForm::setClientHeight),
                property("BorderStyle", &TForm::BorderStyle, &TForm::setBorderStyle),
@@ -100,7 +99,7 @@ TForm::~TForm()
     if (Application)
         Application->formDestroyed(this);
     if (m_modalLoop)
-        m_modalLoop->quit();
+        m_modalLoop->end();
     // The menu is an owned component, deleted after this part of the form is gone: its
     // changes must not reach the form any more.
     listenToMenu(nullptr);
@@ -482,13 +481,7 @@ void TForm::windowStateChanged()
     // would leave the whole program out of reach. It comes back at once.
     if (!formWindow()->isMinimized() || canMinimize())
         return;
-    QTimer::singleShot(0, window(), [form = window()] {
-        if (!form->isMinimized() || !form->isVisible())
-            return;
-        form->showNormal();
-        form->raise();
-        form->activateWindow();
-    });
+    formWindow()->comeBackFromMinimised();
 }
 
 // [SECTION] Client area and the form's scroll bars
@@ -502,21 +495,21 @@ TSize TForm::ScrollExtent() const
             continue;
         const TAnchors anchors = control->Anchors();
         if (anchors.testFlag(akLeft) && !anchors.testFlag(akRight))
-            extent.width = qMax(extent.width, control->BoundsRight());
+            extent.width = std::max(extent.width, control->BoundsRight());
         if (anchors.testFlag(akTop) && !anchors.testFlag(akBottom))
-            extent.height = qMax(extent.height, control->BoundsBottom());
+            extent.height = std::max(extent.height, control->BoundsBottom());
     }
     return extent;
 }
 
 bool TForm::HorzScrollBarVisible() const
 {
-    return !formWindow()->horizontalBar()->isHidden();
+    return formWindow()->horizontalBarShown();
 }
 
 bool TForm::VertScrollBarVisible() const
 {
-    return !formWindow()->verticalBar()->isHidden();
+    return formWindow()->verticalBarShown();
 }
 
 void TForm::layoutClient()
@@ -546,28 +539,29 @@ void TForm::setModalResult(int result)
 {
     m_modalResult = result;
     if (result != 0 && m_modalLoop)
-        m_modalLoop->quit();
+        m_modalLoop->end();
 }
 
 int TForm::ShowModal()
 {
     if (Visible() || m_modalLoop)
         throw EInvalidOperation("Cannot make a visible window modal");
-    QWidget* previouslyActive = QApplication::activeWindow();
+    Process& process = Platform::current().process();
+    const std::unique_ptr<ActiveWindow> previouslyActive = process.activeWindow();
     m_modalResult = 0;
     formWindow()->setWindowModality(Qt::ApplicationModal);
     Show();
 
-    QEventLoop loop;
-    m_modalLoop = &loop;
+    const std::unique_ptr<ModalLoop> loop = process.modalLoop();
+    m_modalLoop = loop.get();
     const bool terminated = Application && Application->Terminated();
     if (!terminated) {
-        const auto quitOnTerminate = Application->terminating.connect([&loop] { loop.quit(); });
+        const auto endOnTerminate = Application->terminating.connect([&loop] { loop->end(); });
         if (m_modalResult == 0) {
             const FormPresentation::NestedLoop modal;
-            loop.exec(QEventLoop::DialogExec);
+            loop->run();
         }
-        Application->terminating.disconnect(quitOnTerminate);
+        Application->terminating.disconnect(endOnTerminate);
     }
     m_modalLoop = nullptr;
     if (m_modalResult == 0)
@@ -575,10 +569,8 @@ int TForm::ShowModal()
 
     Hide();
     formWindow()->setWindowModality(Qt::NonModal);
-    if (previouslyActive) {
-        previouslyActive->raise();
-        previouslyActive->activateWindow();
-    }
+    if (previouslyActive)
+        previouslyActive->reactivate();
     return m_modalResult;
 }
 

@@ -17,12 +17,12 @@
 #include <optional>
 #include <utility>
 
-class QEventLoop;
 class QWidget;
 
 namespace Vcl {
 
 class FormWindow;
+class ModalLoop;
 class TButton;
 class TMainMenu;
 class FrameFunctions;
@@ -162,7 +162,7 @@ private:
     std::optional<LateFrameResize> m_lateFrameResize;
     std::unique_ptr<WindowFrame> m_frame;
     std::unique_ptr<FrameFunctions> m_frameFunctions;
-    QEventLoop* m_modalLoop = nullptr;
+    ModalLoop* m_modalLoop = nullptr;
     // The window's own size limits, kept while a modal window holds it at its size.
     std::optional<std::pair<TSize, TSize>> m_limitsWhileBlocked;
 };

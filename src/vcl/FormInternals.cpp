@@ -44,7 +44,7 @@ bool refreshPending(const TForm& form)
     return windowOf(form).refreshPending();
 }
 
-qint64 refreshStartMs(const TForm& form)
+std::int64_t refreshStartMs(const TForm& form)
 {
     return windowOf(form).refreshStartMs();
 }

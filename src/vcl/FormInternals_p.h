@@ -4,7 +4,7 @@
 // test looks at in a form's window beyond what the component API shows, without seeing the
 // window's own class.
 
-#include <QtGlobal>
+#include <cstdint>
 
 class QAction;
 class QScrollBar;
@@ -30,7 +30,7 @@ QScrollBar* verticalBar(const TForm& form);
 // Whether what changed waits for the screen's next refresh to be painted.
 bool refreshPending(const TForm& form);
 // When the refresh of the latest paint began, on the monotonic clock, in milliseconds.
-qint64 refreshStartMs(const TForm& form);
+std::int64_t refreshStartMs(const TForm& form);
 
 } // namespace FormInternals
 } // namespace Vcl

@@ -1,7 +1,6 @@
 #include "Image.h"
 
 #include "ClassInfo.h"
-
 #include "Picture.h"
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"

@@ -1,7 +1,6 @@
 #include "Label.h"
 
 #include "ClassInfo.h"
-
 #include "TextBlock.h"
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"

@@ -1,7 +1,6 @@
 #include "ScrollBar.h"
 
 #include "ClassInfo.h"
-
 #include "Exceptions.h"
 #include "description/ClassRegistry.h"
 #include "platform/EventDispatch.h"

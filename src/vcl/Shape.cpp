@@ -1,7 +1,6 @@
 #include "Shape.h"
 
 #include "ClassInfo.h"
-
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
 #include "platform/Canvas.h"

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWindow>
 
 namespace Vcl {
@@ -160,7 +161,33 @@ void FormWindow::closeEvent(QCloseEvent* event)
 {
     // Whether and how the window goes is the form's decision.
     event->ignore();
+    requestClose();
+}
+
+void FormWindow::requestClose()
+{
     dispatchGuarded([this] { m_host->windowCloseRequested(); });
+}
+
+void FormWindow::comeBackFromMinimised()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (!isMinimized() || !isVisible())
+            return;
+        showNormal();
+        raise();
+        activateWindow();
+    });
+}
+
+bool FormWindow::horizontalBarShown() const
+{
+    return !m_horizontal->isHidden();
+}
+
+bool FormWindow::verticalBarShown() const
+{
+    return !m_vertical->isHidden();
 }
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 
 class QScrollBar;
@@ -65,12 +66,19 @@ public:
     QWidget* viewport() const;
     QScrollBar* horizontalBar() const { return m_horizontal; }
     QScrollBar* verticalBar() const { return m_vertical; }
+    bool horizontalBarShown() const;
+    bool verticalBarShown() const;
+    // The window was asked to close: its host decides whether and how it goes.
+    void requestClose();
+    // A window minimised although its frame offers no way back comes back from the event loop,
+    // shown normal and active, if it is still minimised and shown then.
+    void comeBackFromMinimised();
     // How what the form's handlers change reaches the screen.
     FormPresentation& presentation() { return m_presentation; }
     // Whether what changed waits for the next refresh of the screen to be painted.
     bool refreshPending() const { return m_presentation.refreshPending(); }
     // When the refresh of the latest paint began (see FormPresentation).
-    qint64 refreshStartMs() const { return m_presentation.refreshStartMs(); }
+    std::int64_t refreshStartMs() const { return m_presentation.refreshStartMs(); }
 
 protected:
     bool event(QEvent* event) override;

@@ -16,6 +16,7 @@ namespace Vcl {
 class FontMetrics;
 class MenuItemHost;
 class MenuItemPeer;
+class Process;
 
 class Platform
 {
@@ -34,6 +35,8 @@ public:
     virtual std::unique_ptr<ControlPeer> createPaintedControl(Painting painting) const = 0;
     virtual std::unique_ptr<ButtonPeer> createButton(ButtonPressed pressed) const = 0;
     virtual std::unique_ptr<ScrollBarPeer> createScrollBar(ScrollBarMoved moved) const = 0;
+    // The program's process: its event loop, modal loops, active window and stop box.
+    virtual Process& process() const = 0;
 
     // The platform the components use: the installed one, else the default.
     static Platform& current();

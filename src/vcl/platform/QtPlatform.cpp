@@ -6,6 +6,7 @@
 #include "QtControl.h"
 #include "QtGraphics.h"
 #include "QtMenuItem.h"
+#include "QtProcess.h"
 #include "QtScrollBar.h"
 
 #include <QApplication>
@@ -88,6 +89,12 @@ std::unique_ptr<ButtonPeer> QtPlatform::createButton(ButtonPressed pressed) cons
 std::unique_ptr<ScrollBarPeer> QtPlatform::createScrollBar(ScrollBarMoved moved) const
 {
     return std::make_unique<QtScrollBar>(std::move(moved));
+}
+
+Process& QtPlatform::process() const
+{
+    static QtProcess process;
+    return process;
 }
 
 Platform& defaultPlatform()

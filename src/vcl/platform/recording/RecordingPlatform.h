@@ -4,6 +4,7 @@
 // fixed system colours, and menu items and controls that keep what they are told.
 
 #include "../Platform.h"
+#include "RecordingProcess.h"
 
 namespace Vcl {
 
@@ -17,6 +18,10 @@ public:
     std::unique_ptr<ControlPeer> createPaintedControl(Painting painting) const override;
     std::unique_ptr<ButtonPeer> createButton(ButtonPressed pressed) const override;
     std::unique_ptr<ScrollBarPeer> createScrollBar(ScrollBarMoved moved) const override;
+    RecordingProcess& process() const override { return m_process; }
+
+private:
+    mutable RecordingProcess m_process;
 };
 
 } // namespace Vcl
