@@ -4,7 +4,7 @@
 #include "Form.h"
 #include "platform/Accessibility.h"
 #include "platform/EventDispatch.h"
-#include "platform/FormPresentation.h"
+#include "platform/Placements.h"
 #include "platform/Platform.h"
 #include "platform/Process.h"
 #include "platform/ProgramIcon.h"
@@ -116,7 +116,7 @@ void TApplication::ShowException(const ErrorReport& report)
 {
     const std::unique_ptr<ActiveWindow> active = process().activeWindow();
     {
-        const FormPresentation::NestedLoop modal;
+        const Placements::NestedLoop modal;
         process().showErrorBox(m_title, ErrorBoxText(report.message));
     }
     if (active)

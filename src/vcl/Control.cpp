@@ -5,7 +5,7 @@
 #include "WinControl.h"
 #include "platform/Accessibility.h"
 #include "platform/ControlPeer.h"
-#include "platform/FormPresentation.h"
+#include "platform/Placements.h"
 #include "platform/Platform.h"
 
 namespace Vcl {
@@ -81,15 +81,15 @@ void TControl::applyBounds(const TRect& bounds)
 
 bool TControl::deferPlacement()
 {
-    if (!FormPresentation::transactionOpen())
+    if (!Placements::transactionOpen())
         return false;
-    FormPresentation* form = presentation();
+    Placements* form = placements();
     return form && form->defer(m_placement.get());
 }
 
-FormPresentation* TControl::presentation() const
+Placements* TControl::placements() const
 {
-    return m_parent ? m_parent->presentation() : nullptr;
+    return m_parent ? m_parent->placements() : nullptr;
 }
 
 void TControl::placePeer()

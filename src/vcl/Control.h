@@ -14,7 +14,7 @@ namespace Vcl {
 
 class Canvas;
 class ControlPeer;
-class FormPresentation;
+class Placements;
 class TWinControl;
 
 class TControl : public TComponent
@@ -89,11 +89,11 @@ protected:
 
 private:
     friend class TWinControl;
-    // What the form's presentation calls to put the peer in place.
+    // What the form's placements call to put the peer in place.
     class Placement;
 
-    // The presentation of the form the control stands in; none outside a form.
-    virtual FormPresentation* presentation() const;
+    // Where the peer waits in the form the control stands in; none outside a form.
+    virtual Placements* placements() const;
     void applyBounds(const TRect& bounds);
     // The peer of a lightweight control moved in a transaction goes to its bounds when it
     // ends.

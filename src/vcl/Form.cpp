@@ -120,9 +120,9 @@ QWidget* TForm::clientWidget() const
     return formWindow()->content();
 }
 
-FormPresentation* TForm::presentation() const
+Placements* TForm::placements() const
 {
-    return &formWindow()->presentation();
+    return &formWindow()->presentation().placements();
 }
 
 void TForm::ReadDescription()
@@ -558,7 +558,7 @@ int TForm::ShowModal()
     if (!terminated) {
         const auto endOnTerminate = Application->terminating.connect([&loop] { loop->end(); });
         if (m_modalResult == 0) {
-            const FormPresentation::NestedLoop modal;
+            const Placements::NestedLoop modal;
             loop->run();
         }
         Application->terminating.disconnect(endOnTerminate);

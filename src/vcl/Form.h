@@ -99,7 +99,7 @@ private:
     class WindowHost;
 
     FormWindow* formWindow() const;
-    FormPresentation* presentation() const override;
+    Placements* placements() const override;
 
     // From the window: it is on the screen, its size or place has changed, the
     // window manager has told its frame, or it was asked to close.

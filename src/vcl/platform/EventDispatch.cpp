@@ -1,6 +1,6 @@
 #include "EventDispatch.h"
 
-#include "FormPresentation.h"
+#include "Placements.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -39,7 +39,7 @@ template <typename Work> void runTransaction(const Work& work)
 {
     std::optional<ErrorReport> failure;
     {
-        FormPresentation::Transaction transaction;
+        Placements::Transaction transaction;
         try {
             work();
         } catch (...) {

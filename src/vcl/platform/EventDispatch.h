@@ -2,7 +2,7 @@
 
 // The one place through which every event handler runs, and with it the layout that follows a
 // change of a window. Each runs as one transaction of its form's presentation: the controls it
-// moves go to their last places once, when it ends (see FormPresentation). An error that
+// moves go to their last places once, when it ends (see Placements). An error that
 // escapes abandons that event only; it is reported by the error reporter the application
 // installs (its default error handling), once the transaction has ended, and the program goes
 // on.
