@@ -15,9 +15,9 @@
 #include "Unit1.h"
 #include "Unit2.h"
 
+#include "support/ControlInternals.h"
+#include "support/FormInternals.h"
 #include "vcl/Application.h"
-#include "vcl/ControlInternals_p.h"
-#include "vcl/FormInternals_p.h"
 #include "vcl/JPEGImage.h"
 #include "vcl/Menus.h"
 #include "vcl/Timer.h"

@@ -11,10 +11,10 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
+#include "support/ControlInternals.h"
+#include "support/FormInternals.h"
 #include "vcl/Application.h"
 #include "vcl/ClassInfo.h"
-#include "vcl/ControlInternals_p.h"
-#include "vcl/FormInternals_p.h"
 #include "vcl/Menus.h"
 #include "vcl/platform/MenuBar.h"
 #include "vcl/platform/QtString.h"

@@ -7,8 +7,8 @@
 
 #include "ProgramWindows.h"
 #include "Unit1.h"
+#include "support/ControlInternals.h"
 #include "vcl/Application.h"
-#include "vcl/ControlInternals_p.h"
 #include "vcl/Exceptions.h"
 #include "vcl/platform/QtString.h"
 

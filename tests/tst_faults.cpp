@@ -20,10 +20,10 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "support/ControlInternals.h"
+#include "support/FormInternals.h"
 #include "vcl/Application.h"
-#include "vcl/ControlInternals_p.h"
 #include "vcl/Exceptions.h"
-#include "vcl/FormInternals_p.h"
 #include "vcl/platform/MenuBar.h"
 
 #include <QAbstractButton>

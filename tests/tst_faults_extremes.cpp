@@ -6,8 +6,8 @@
 #include "support/ProgramFixture.h"
 
 #include "Unit1.h"
+#include "support/ControlInternals.h"
 #include "vcl/Application.h"
-#include "vcl/ControlInternals_p.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

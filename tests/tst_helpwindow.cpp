@@ -7,9 +7,9 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
+#include "support/ControlInternals.h"
+#include "support/FormInternals.h"
 #include "vcl/Application.h"
-#include "vcl/ControlInternals_p.h"
-#include "vcl/FormInternals_p.h"
 #include "vcl/TextBlock.h"
 #include "vcl/platform/FontMetrics.h"
 #include "vcl/platform/Platform.h"

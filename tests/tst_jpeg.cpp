@@ -12,8 +12,8 @@
 
 #include "support/MessageBoxProbe.h"
 
+#include "support/ControlInternals.h"
 #include "vcl/Application.h"
-#include "vcl/ControlInternals_p.h"
 #include "vcl/Exceptions.h"
 #include "vcl/Form.h"
 #include "vcl/Image.h"

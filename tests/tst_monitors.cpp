@@ -6,8 +6,8 @@
 #include "Unit1.h"
 #include "Unit2.h"
 
+#include "support/FormInternals.h"
 #include "vcl/Application.h"
-#include "vcl/FormInternals_p.h"
 #include "vcl/Menus.h"
 
 #include <QAction>

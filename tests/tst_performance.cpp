@@ -8,8 +8,8 @@
 #include "support/ProgramFixture.h"
 
 #include "Unit1.h"
-#include "vcl/ControlInternals_p.h"
-#include "vcl/FormInternals_p.h"
+#include "support/ControlInternals.h"
+#include "support/FormInternals.h"
 
 #include <QPaintEvent>
 #include <QScreen>

@@ -12,9 +12,9 @@
 #include "support/EventRecorder.h"
 #include "support/ScrollBarParts.h"
 
+#include "support/ControlInternals.h"
 #include "vcl/Application.h"
 #include "vcl/ClassInfo.h"
-#include "vcl/ControlInternals_p.h"
 #include "vcl/Exceptions.h"
 #include "vcl/Form.h"
 #include "vcl/ScrollBar.h"

@@ -1,7 +1,6 @@
 #include "Control.h"
 
 #include "ClassInfo.h"
-#include "ControlInternals_p.h"
 #include "WinControl.h"
 #include "platform/Accessibility.h"
 #include "platform/ControlPeer.h"
@@ -36,7 +35,7 @@ TControl::TControl(TComponent* AOwner, std::unique_ptr<ControlPeer> peer)
     : TComponent(AOwner), m_peer(std::move(peer)), m_placement(std::make_unique<Placement>(this)),
       m_font(std::make_unique<TFont>())
 {
-    setAccessibleControl(ControlInternals::widget(*this), this);
+    setAccessibleControl(*m_peer, this);
     m_font->changed.connect([this] {
         if (!m_followingParent)
             m_parentFont = false;

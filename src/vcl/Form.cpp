@@ -12,7 +12,6 @@
 
 #include "Application.h"
 #include "Button.h"
-#include "ControlInternals_p.h"
 #include "Exceptions.h"
 #include "Menus.h"
 #include "description/DescriptionLoader.h"
@@ -107,7 +106,7 @@ TForm::~TForm()
 
 QWidget* TForm::window() const
 {
-    return ControlInternals::widget(*this);
+    return qtWidget(peer());
 }
 
 FormWindow* TForm::formWindow() const

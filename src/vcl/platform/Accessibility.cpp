@@ -1,5 +1,6 @@
 #include "Accessibility.h"
 
+#include "QtControl.h"
 #include "QtString.h"
 #include "vcl/ClassInfo.h"
 
@@ -127,9 +128,10 @@ void installAccessibility()
     QAccessible::installFactory(describePaintedControl);
 }
 
-void setAccessibleControl(QWidget* widget, const TObject* control)
+void setAccessibleControl(ControlPeer& peer, const TObject* control)
 {
-    widget->setProperty(controlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(control)));
+    qtWidget(peer)->setProperty(controlProperty,
+                                QVariant::fromValue(reinterpret_cast<quintptr>(control)));
 }
 
 } // namespace Vcl

@@ -11,11 +11,10 @@
 
 #include "vcl/String.h"
 
-class QWidget;
-
 namespace Vcl {
 
 class ClassInfo;
+class ControlPeer;
 class TObject;
 
 // What a control is to a screen reader.
@@ -54,7 +53,7 @@ public:
 // Installs the description of painted controls; once per process, before windows are shown.
 void installAccessibility();
 
-// Records `control` as the component that `widget` draws.
-void setAccessibleControl(QWidget* widget, const TObject* control);
+// Records `control` as the component that `peer` draws.
+void setAccessibleControl(ControlPeer& peer, const TObject* control);
 
 } // namespace Vcl

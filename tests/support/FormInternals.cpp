@@ -1,9 +1,9 @@
-#include "FormInternals_p.h"
+#include "FormInternals.h"
 
-#include "Form.h"
-#include "Menus.h"
-#include "platform/FormWindow.h"
-#include "platform/QtMenuItem.h"
+#include "vcl/Form.h"
+#include "vcl/Menus.h"
+#include "vcl/platform/FormWindow.h"
+#include "vcl/platform/QtMenuItem.h"
 
 namespace Vcl::FormInternals {
 

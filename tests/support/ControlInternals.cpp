@@ -1,7 +1,7 @@
-#include "ControlInternals_p.h"
+#include "ControlInternals.h"
 
-#include "Control.h"
-#include "platform/QtControl.h"
+#include "vcl/Control.h"
+#include "vcl/platform/QtControl.h"
 
 namespace Vcl::ControlInternals {
 

@@ -1,8 +1,7 @@
 #pragma once
 
-// Private to the component layer and its tests; the window units do not include it. What a
-// test looks at in a form's window beyond what the component API shows, without seeing the
-// window's own class.
+// For tests on the Qt platform: what a test looks at in a form's window beyond what the
+// component API shows, without seeing the window's own class.
 
 #include <cstdint>
 
