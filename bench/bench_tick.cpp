@@ -37,8 +37,8 @@ struct Program
             Form1->Show();
             QElapsedTimer wait;
             wait.start();
-            while (!(Form1->window()->windowHandle() &&
-                     Form1->window()->windowHandle()->isExposed()) &&
+            while (!(FormInternals::window(*Form1)->windowHandle() &&
+                     FormInternals::window(*Form1)->windowHandle()->isExposed()) &&
                    wait.elapsed() < 10000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             paint();
@@ -82,7 +82,7 @@ void waitForNextRefresh()
     while (FormInternals::refreshPending(*Form1))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     Program::paint();
-    QThread::msleep(unsigned(1000 / Form1->window()->screen()->refreshRate()) + 1);
+    QThread::msleep(unsigned(1000 / FormInternals::window(*Form1)->screen()->refreshRate()) + 1);
 }
 
 // Each tick in a refresh of its own, as at periods of a refresh interval or longer, so that

@@ -7,6 +7,7 @@
 //
 // Runs on whatever platform Qt is given: offscreen, or an X server (scripts/bench runs both).
 
+#include "support/FormInternals.h"
 #include "support/ProgramFixture.h"
 
 #include "Unit1.h"
@@ -100,7 +101,8 @@ Fidelity programTimer(int period)
     Form1->Show();
     QElapsedTimer wait;
     wait.start();
-    while (!(Form1->window()->windowHandle() && Form1->window()->windowHandle()->isExposed()) &&
+    while (!(FormInternals::window(*Form1)->windowHandle() &&
+             FormInternals::window(*Form1)->windowHandle()->isExposed()) &&
            wait.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     runLoopFor(0.2);

@@ -50,9 +50,9 @@ constexpr int kLeftOpen = 1000;
 // afterwards is ended with kLeftOpen. Gives the result ShowModal returned.
 int runModal(const std::function<void()>& whileOpen)
 {
-    QTimer::singleShot(0, AboutBox->window(), [&] {
-        if (QTest::qWaitForWindowExposed(AboutBox->window()) &&
-            QTest::qWaitForWindowActive(AboutBox->window()))
+    QTimer::singleShot(0, FormInternals::window(*AboutBox), [&] {
+        if (QTest::qWaitForWindowExposed(FormInternals::window(*AboutBox)) &&
+            QTest::qWaitForWindowActive(FormInternals::window(*AboutBox)))
             whileOpen();
         if (AboutBox->ModalResult() == 0 && !Application->Terminated())
             AboutBox->setModalResult(kLeftOpen);
@@ -64,13 +64,13 @@ int runModal(const std::function<void()>& whileOpen)
 
 QWindow* boxWindow()
 {
-    return AboutBox->window()->windowHandle();
+    return FormInternals::window(*AboutBox)->windowHandle();
 }
 
 // The main window is the active one again once the box has gone.
 bool mainWindowActiveAgain()
 {
-    return QTest::qWaitForWindowActive(Form1->window());
+    return QTest::qWaitForWindowActive(FormInternals::window(*Form1));
 }
 
 QByteArray logoFile()
@@ -306,7 +306,7 @@ private slots:
         QFETCH(int, result);
         QCOMPARE(runModal([&] { QTest::keyClick(boxWindow(), Qt::Key(key), modifiers); }), result);
         QVERIFY(!AboutBox->Visible());
-        QVERIFY(!AboutBox->window()->isVisible());
+        QVERIFY(!FormInternals::window(*AboutBox)->isVisible());
     }
 
     void otherWaysToClose_data()
@@ -327,16 +327,16 @@ private slots:
             if (way == u"click") {
                 QWidget* ok = ControlInternals::widget(*AboutBox->OKButton);
                 QTest::mouseClick(boxWindow(), Qt::LeftButton, {},
-                                  ok->mapTo(AboutBox->window(), ok->rect().center()));
+                                  ok->mapTo(FormInternals::window(*AboutBox), ok->rect().center()));
             } else if (way == u"close") {
                 QCloseEvent request;
-                QApplication::sendEvent(AboutBox->window(), &request);
+                QApplication::sendEvent(FormInternals::window(*AboutBox), &request);
             } else {
                 Application->Terminate();
             }
         });
         QCOMPARE(got, result);
-        QVERIFY(!AboutBox->window()->isVisible());
+        QVERIFY(!FormInternals::window(*AboutBox)->isVisible());
         QCOMPARE(Application->Terminated(), way == u"quit");
     }
 
@@ -344,8 +344,9 @@ private slots:
     {
         int result = -1;
         bool guardFired = false;
-        QTimer::singleShot(0, AboutBox->window(), [&] {
-            QTimer::singleShot(100, AboutBox->window(), [] { Application->Terminate(); });
+        QTimer::singleShot(0, FormInternals::window(*AboutBox), [&] {
+            QTimer::singleShot(100, FormInternals::window(*AboutBox),
+                               [] { Application->Terminate(); });
             result = AboutBox->ShowModal();
         });
         QTimer guard;
@@ -380,7 +381,7 @@ private slots:
         runModal([&] {
             QTRY_COMPARE(QApplication::focusWidget(), ok);
             QCloseEvent request;
-            QApplication::sendEvent(AboutBox->window(), &request);
+            QApplication::sendEvent(FormInternals::window(*AboutBox), &request);
         });
         QVERIFY(mainWindowActiveAgain());
         QVERIFY(QApplication::focusWidget() != ok);
@@ -394,21 +395,23 @@ private slots:
         QRect first;
         bool moved = false;
         runModal([&] {
-            first = AboutBox->window()->frameGeometry();
+            first = FormInternals::window(*AboutBox)->frameGeometry();
             // Moved as by its title bar.
-            AboutBox->window()->move(AboutBox->window()->pos() + offset);
+            FormInternals::window(*AboutBox)->move(FormInternals::window(*AboutBox)->pos() +
+                                                   offset);
             moved = QTest::qWaitFor([&] { return AboutBox->Left() == first.left() + offset.x(); });
         });
         QVERIFY(moved);
         // The whole window, frame included, in the middle of the screen.
-        QCOMPARE(first.size(), AboutBox->window()->size().grownBy(
-                                   AboutBox->window()->windowHandle()->frameMargins()));
+        QCOMPARE(first.size(),
+                 FormInternals::window(*AboutBox)->size().grownBy(
+                     FormInternals::window(*AboutBox)->windowHandle()->frameMargins()));
         QCOMPARE(first.left(), screen.left() + (screen.width() - first.width()) / 2);
         QCOMPARE(first.top(), screen.top() + (screen.height() - first.height()) / 2);
 
         QVERIFY(mainWindowActiveAgain());
         QRect second;
-        runModal([&] { second = AboutBox->window()->frameGeometry(); });
+        runModal([&] { second = FormInternals::window(*AboutBox)->frameGeometry(); });
         QCOMPARE(second, first.translated(offset));
         QCOMPARE(QRect(AboutBox->Left(), AboutBox->Top(), AboutBox->Width(), AboutBox->Height()),
                  second);
@@ -422,11 +425,11 @@ private slots:
         timer->setInterval(10);
         timer->setEnabled(true);
         QWidget* stop = ControlInternals::widget(*Form1->Button2);
-        const QPoint stopCentre = stop->mapTo(Form1->window(), stop->rect().center());
-        QWindow* mainWindow = Form1->window()->windowHandle();
+        const QPoint stopCentre = stop->mapTo(FormInternals::window(*Form1), stop->rect().center());
+        QWindow* mainWindow = FormInternals::window(*Form1)->windowHandle();
 
         runModal([&] {
-            QCOMPARE(QApplication::activeModalWidget(), AboutBox->window());
+            QCOMPARE(QApplication::activeModalWidget(), FormInternals::window(*AboutBox));
             const int start = ball->Left();
             QTRY_VERIFY(ball->Left() != start);
             // «стоп» does not reach the main window.

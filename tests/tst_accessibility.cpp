@@ -173,7 +173,7 @@ void AccessibilityTest::menuBarReadsItsItems()
     QFETCH(QList<int>, rows);
 
     QVERIFY(ProgramFixture::showMainForm());
-    QWidget* window = Form1->window();
+    QWidget* window = FormInternals::window(*Form1);
     auto* bar = FormInternals::menuBar(*Form1);
     const QList<TMenuItem*> items{Form1->N1, Form1->N2, Form1->N3};
     if (narrow) {

@@ -1,6 +1,7 @@
 // The ball's tick: bouncing off the field's edges, the colour each bounce paints it, the steps
 // the scroll bars set, and where a resize of the window puts it.
 
+#include "support/FormInternals.h"
 #include "support/ProgramFixture.h"
 
 #include "Unit1.h"
@@ -254,7 +255,7 @@ void BallTest::resizeWhileMovingLeft()
     QVERIFY(ProgramFixture::showMainForm());
     place(QSize(Form1->Panel1->Width(), Form1->Panel1->Height()), QPoint(100, 100), QPoint(-5, 0));
     const int panelWidth = Form1->Panel1->Width();
-    QWidget* window = Form1->window();
+    QWidget* window = FormInternals::window(*Form1);
     window->resize(window->size() + QSize(40, 30));
     QTRY_COMPARE(Form1->Panel1->Width(), panelWidth + 40);
     QCOMPARE(QPoint(Form1->Shape1->Left(), Form1->Shape1->Top()), QPoint(1, 1));

@@ -1,6 +1,7 @@
 // Errors that escape an event handler: the box that reports them, and the program carrying on.
 
 #include "support/EventRecorder.h"
+#include "support/FormInternals.h"
 #include "support/ManualTimerService.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ProgramFixture.h"
@@ -114,7 +115,7 @@ void ErrorsTest::showExceptionBox()
     QCOMPARE(probe.icon(), QMessageBox::Critical);
     QVERIFY(probe.hadOkButton());
     // The window that was active before gets the input back.
-    QTRY_VERIFY(Form1->window()->isActiveWindow());
+    QTRY_VERIFY(FormInternals::window(*Form1)->isActiveWindow());
 }
 
 void ErrorsTest::handlerErrorLeavesProgramRunning_data()
@@ -139,7 +140,7 @@ void ErrorsTest::handlerErrorLeavesProgramRunning()
     MessageBoxProbe probe;
     probe.start();
     if (byKey)
-        QTest::keyClick(Form1->window()->windowHandle(), Qt::Key_Right);
+        QTest::keyClick(FormInternals::window(*Form1)->windowHandle(), Qt::Key_Right);
     else
         Form1->ScrollBar3->setPosition(2);
     QVERIFY(probe.seen());
@@ -152,12 +153,12 @@ void ErrorsTest::handlerErrorLeavesProgramRunning()
     QCOMPARE(Form1->ScrollBar3->Position(), 2);
     QCOMPARE(Form1->Timer1->Interval(), 2u);
     QVERIFY(!Application->Terminated());
-    QVERIFY(Form1->window()->isVisible());
+    QVERIFY(FormInternals::window(*Form1)->isVisible());
 
     // With timers to be had again, the next events are handled as ever.
     m_noTimers.reset();
     QTRY_VERIFY(Form1->ScrollBar3->Focused());
-    QTest::keyClick(Form1->window()->windowHandle(), Qt::Key_Right);
+    QTest::keyClick(FormInternals::window(*Form1)->windowHandle(), Qt::Key_Right);
     QCOMPARE(Form1->ScrollBar3->Position(), 3);
     QCOMPARE(Form1->Timer1->Interval(), 3u);
     QVERIFY(Form1->Timer1->Armed());

@@ -52,7 +52,7 @@ QPoint ballPosition()
 
 void pressKey(Qt::Key key)
 {
-    QTest::keyClick(Form1->window()->windowHandle(), key);
+    QTest::keyClick(FormInternals::window(*Form1)->windowHandle(), key);
 }
 
 void click(TControl* control)
@@ -210,7 +210,7 @@ void FaultsTest::errorBoxDuringAPressOnTheScrollBarEndsIt()
     ManualTimerService& timers = m_clock->service;
 
     QVERIFY(ProgramFixture::showMainForm());
-    QWindow* window = Form1->window()->windowHandle();
+    QWindow* window = FormInternals::window(*Form1)->windowHandle();
     const QPoint at = scrollBarPartInWindow(Form1->ScrollBar3, QStyle::SubControl(part));
     QVERIFY2(at != QPoint(-1, -1), "the style draws no such part here");
     QCOMPARE(Form1->ScrollBar3->Position(), 1);
@@ -242,9 +242,9 @@ void FaultsTest::errorBoxDuringAPressOnTheScrollBarEndsIt()
     QTest::qWait(1000);
     const int position = Form1->ScrollBar3->Position();
     // Should the press still be on, end it so that the next test starts clean.
-    QTest::mouseRelease(ControlInternals::widget(*Form1->ScrollBar3), Qt::LeftButton,
-                        Qt::NoModifier,
-                        ControlInternals::widget(*Form1->ScrollBar3)->mapFrom(Form1->window(), at));
+    QTest::mouseRelease(
+        ControlInternals::widget(*Form1->ScrollBar3), Qt::LeftButton, Qt::NoModifier,
+        ControlInternals::widget(*Form1->ScrollBar3)->mapFrom(FormInternals::window(*Form1), at));
     QCOMPARE(boxes, 1);
     QCOMPARE(position, expected);
     QCOMPARE(static_cast<QScrollBar*>(ControlInternals::widget(*Form1->ScrollBar3))->value(),
@@ -259,7 +259,7 @@ void FaultsTest::errorBoxDuringAPressOnAButtonEndsItWithoutAClick()
 {
     ManualTimerService& timers = m_clock->service;
     QVERIFY(ProgramFixture::showMainForm());
-    QWindow* window = Form1->window()->windowHandle();
+    QWindow* window = FormInternals::window(*Form1)->windowHandle();
     auto* button = static_cast<QAbstractButton*>(ControlInternals::widget(*Form1->Button2));
     const QPoint at = button->mapTo(button->window(), button->rect().center());
     EventRecorder clicks;
@@ -351,7 +351,7 @@ void FaultsTest::escapingErrorLeavesProgramAndTimerRunning()
     case Source::Resize:
         Form1->setOnResize(handler.event());
         raise = [] {
-            QWidget* window = Form1->window();
+            QWidget* window = FormInternals::window(*Form1);
             window->resize(window->width() + 16, window->height() + 8);
         };
         break;
@@ -366,7 +366,7 @@ void FaultsTest::escapingErrorLeavesProgramAndTimerRunning()
     QCOMPARE(probe.text(), QStringLiteral("Injected fault."));
 
     QVERIFY(!Application->Terminated());
-    QVERIFY(Form1->window()->isVisible());
+    QVERIFY(FormInternals::window(*Form1)->isVisible());
     QTRY_VERIFY(!openMessageBox());
     QVERIFY(Form1->Timer1->Armed());
     if (source == Source::Tick) {
@@ -437,7 +437,7 @@ void FaultsTest::quitWhileAWindowIsModal()
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
         QWidget* active = QApplication::activeModalWidget();
-        const bool up = modal == Modal::AboutBox ? active == AboutBox->window()
+        const bool up = modal == Modal::AboutBox ? active == FormInternals::window(*AboutBox)
                                                  : qobject_cast<QMessageBox*>(active) != nullptr;
         if (!up || quitAsked)
             return;
@@ -447,12 +447,12 @@ void FaultsTest::quitWhileAWindowIsModal()
         else if (quit == Quit::Signal)
             ::raise(signalNumber);
         else
-            Form1->window()->close();
+            FormInternals::window(*Form1)->close();
     });
     poll.start(10);
 
     QTimer::singleShot(0, [&] {
-        if (!QTest::qWaitForWindowActive(Form1->window()))
+        if (!QTest::qWaitForWindowActive(FormInternals::window(*Form1)))
             return;
         if (modal == Modal::AboutBox)
             chooseFromMenuBar(Form1->N2);
@@ -464,7 +464,7 @@ void FaultsTest::quitWhileAWindowIsModal()
     QVERIFY(quitAsked);
     QVERIFY(!endedFromOutside);
     QVERIFY(Application->Terminated());
-    QVERIFY(!AboutBox->window()->isVisible());
+    QVERIFY(!FormInternals::window(*AboutBox)->isVisible());
     QVERIFY(!openMessageBox());
     QVERIFY(!QApplication::activeModalWidget());
 }

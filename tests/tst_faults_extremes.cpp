@@ -3,6 +3,7 @@
 // period at their ends, and a burst of random input while the ball ticks every millisecond.
 // Nothing may crash, hang or stay stuck: afterwards the buttons and scroll bars still work.
 
+#include "support/FormInternals.h"
 #include "support/ProgramFixture.h"
 
 #include "Unit1.h"
@@ -32,7 +33,7 @@ bool focus(TScrollBar* bar)
 
 void pressKey(Qt::Key key)
 {
-    QTest::keyClick(Form1->window()->windowHandle(), key);
+    QTest::keyClick(FormInternals::window(*Form1)->windowHandle(), key);
 }
 
 // The steps and the period as the player sets them with the keyboard: Home or End, then a step
@@ -125,7 +126,7 @@ void ExtremesTest::ticksGoOnAtAnyWindowSize_data()
 void ExtremesTest::ticksGoOnAtAnyWindowSize()
 {
     QFETCH(QSize, size);
-    QWidget* window = Form1->window();
+    QWidget* window = FormInternals::window(*Form1);
     const QSize normal = window->size();
     const int fieldMarginX = Form1->ClientWidth() - Form1->Panel1->Width();
     const int fieldMarginY = Form1->ClientHeight() - Form1->Panel1->Height();

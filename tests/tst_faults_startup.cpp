@@ -2,6 +2,7 @@
 // for the main window's ball: the start-up failure box names the error's kind, no window is
 // left behind and the exit code is 1.
 
+#include "support/FormInternals.h"
 #include "support/ManualTimerService.h"
 #include "support/MessageBoxProbe.h"
 
@@ -65,7 +66,7 @@ void FaultsStartupTest::mainSequence()
         // main()'s sequence; should it get as far as the event loop, Выход ends it.
         CreateProgramWindows();
         formsCreated = true;
-        QTimer::singleShot(0, Form1->window(), [] { Form1->N1->Click(); });
+        QTimer::singleShot(0, FormInternals::window(*Form1), [] { Form1->N1->Click(); });
         Application->Run();
     });
     const bool applicationGone = !Application;

@@ -117,9 +117,9 @@ private slots:
         QCOMPARE(label->Font()->Color(), clGradientActiveCaption);
 
         Form3->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form3->window()));
+        QVERIFY(QTest::qWaitForWindowExposed(FormInternals::window(*Form3)));
         // Teal exactly over the label's rectangle, the window's colour beside it.
-        const QImage shot = Form3->clientWidget()->grab().toImage();
+        const QImage shot = FormInternals::clientWidget(*Form3)->grab().toImage();
         const QColor teal = toQt(resolveColor(clTeal));
         const QColor face = toQt(resolveColor(clBtnFace));
         QCOMPARE(shot.pixelColor(0, 0), teal);
@@ -151,8 +151,8 @@ private slots:
         TLabel* label = Form3->Label1;
         Form3->Show();
         // The room in each direction, 40 pixels being more than a bar takes.
-        Form3->window()->resize(label->BoundsRight() - widthShort,
-                                label->BoundsBottom() - heightShort);
+        FormInternals::window(*Form3)->resize(label->BoundsRight() - widthShort,
+                                              label->BoundsBottom() - heightShort);
 
         QCOMPARE(Form3->HorzScrollBarVisible(), horizontal);
         QCOMPARE(Form3->VertScrollBarVisible(), vertical);
@@ -164,7 +164,7 @@ private slots:
             QScrollBar* bar = FormInternals::horizontalBar(*Form3);
             bar->setValue(bar->maximum());
             QCOMPARE(ControlInternals::widget(*label)
-                         ->mapTo(Form3->window(), QPoint(label->Width(), 0))
+                         ->mapTo(FormInternals::window(*Form3), QPoint(label->Width(), 0))
                          .x(),
                      Form3->ClientWidth());
         }
@@ -184,16 +184,16 @@ private slots:
         bool stillOpen = false;
         bool windowHeldFocus = false;
         QTimer::singleShot(0, this, [&] {
-            windowHeldFocus = QTest::qWaitForWindowActive(Form3->window()) &&
-                              QApplication::focusWidget() == Form3->window();
-            QTest::keyClick(Form3->window(), Qt::Key(key));
-            stillOpen = Form3->window()->isVisible() && Form3->ModalResult() == 0;
-            Form3->window()->close();
+            windowHeldFocus = QTest::qWaitForWindowActive(FormInternals::window(*Form3)) &&
+                              QApplication::focusWidget() == FormInternals::window(*Form3);
+            QTest::keyClick(FormInternals::window(*Form3), Qt::Key(key));
+            stillOpen = FormInternals::window(*Form3)->isVisible() && Form3->ModalResult() == 0;
+            FormInternals::window(*Form3)->close();
         });
         QCOMPARE(Form3->ShowModal(), int(mrCancel));
         QVERIFY(windowHeldFocus);
         QVERIFY(stillOpen);
-        QVERIFY(!Form3->window()->isVisible());
+        QVERIFY(!FormInternals::window(*Form3)->isVisible());
     }
 
     void firstShowingAtItsStoredPlaceLaterWhereLeft()
@@ -204,8 +204,8 @@ private slots:
                  QRect(268, 173, 235, 158));
 
         QTimer::singleShot(0, this, [] {
-            Form3->window()->move(400, 300);
-            Form3->window()->resize(300, 90);
+            FormInternals::window(*Form3)->move(400, 300);
+            FormInternals::window(*Form3)->resize(300, 90);
             Form3->Close();
         });
         Form3->ShowModal();
@@ -229,7 +229,7 @@ private slots:
         const int startLeft = Form1->Shape1->Left();
         bool blocked = false;
         QTimer::singleShot(0, this, [&] {
-            blocked = QApplication::activeModalWidget() == Form3->window();
+            blocked = QApplication::activeModalWidget() == FormInternals::window(*Form3);
             QTRY_VERIFY_WITH_TIMEOUT(Form1->Shape1->Left() != startLeft, 5000);
             Form3->Close();
         });
@@ -242,7 +242,7 @@ private slots:
     {
         QTimer::singleShot(0, this, [] { Application->Terminate(); });
         QCOMPARE(Form3->ShowModal(), int(mrCancel));
-        QVERIFY(!Form3->window()->isVisible());
+        QVERIFY(!FormInternals::window(*Form3)->isVisible());
     }
 };
 

@@ -10,6 +10,7 @@
 //   [SECTION] Read header first, drawn placed and scaled
 //   [SECTION] Damaged data and pictures of an unknown class
 
+#include "support/FormInternals.h"
 #include "support/MessageBoxProbe.h"
 
 #include "support/ControlInternals.h"
@@ -154,7 +155,7 @@ public:
     bool show()
     {
         form.Show();
-        return QTest::qWaitForWindowExposed(form.window());
+        return QTest::qWaitForWindowExposed(FormInternals::window(form));
     }
 
     // The panel as drawn now, with the image on it.

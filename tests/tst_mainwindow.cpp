@@ -138,7 +138,7 @@ TWinControl* control(const QString& name)
 // modal window blocks it.
 void pressKey(TForm* form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTest::keyClick(form->window()->windowHandle(), Qt::Key(key), modifiers);
+    QTest::keyClick(FormInternals::window(*form)->windowHandle(), Qt::Key(key), modifiers);
 }
 
 void clickScrollBarPart(TScrollBar* bar, QStyle::SubControl part)
@@ -263,9 +263,9 @@ void MainWindowTest::startUpState()
     QCOMPARE(form->ScrollBar3->Position(), 1);
     QCOMPARE(ballAt(), QPoint(1, 1));
     QCOMPARE(form->Shape1->Brush()->Color(), clYellow);
-    QVERIFY(!form->window()->isVisible());
-    QVERIFY(!AboutBox->window()->isVisible());
-    QVERIFY(!Form3->window()->isVisible());
+    QVERIFY(!FormInternals::window(*form)->isVisible());
+    QVERIFY(!FormInternals::window(*AboutBox)->isVisible());
+    QVERIFY(!FormInternals::window(*Form3)->isVisible());
 }
 
 void MainWindowTest::ballPlacedBeforeFirstPaint()
@@ -397,7 +397,7 @@ void MainWindowTest::layoutFollowsClientSize()
     QCOMPARE(bounds(Form1->ScrollBar3), scrollBar3);
     QCOMPARE(bounds(Form1->Button1), button1);
     const QSize shownClient(Form1->ClientWidth(), Form1->ClientHeight());
-    QWidget* window = Form1->window();
+    QWidget* window = FormInternals::window(*Form1);
     const int menuHeight = FormInternals::menuBarHeight(*Form1);
     const QSize available = toQt(Form1->ScrollExtent()) + beyondReach;
     const QSize target = available + QSize(0, menuHeight);
@@ -443,7 +443,7 @@ void MainWindowTest::layoutFollowsClientSize()
 void MainWindowTest::boundsAreTheOuterFrame()
 {
     QVERIFY(ProgramFixture::showMainForm());
-    QWidget* window = Form1->window();
+    QWidget* window = FormInternals::window(*Form1);
     const QSize client(Form1->ClientWidth(), Form1->ClientHeight());
     QCOMPARE(bounds(Form1), window->frameGeometry());
     // Giving the window the bounds it reports leaves it as it is.
@@ -466,7 +466,7 @@ void MainWindowTest::moveFiresNoResize()
     QFETCH(bool, bySetBounds);
 
     QVERIFY(ProgramFixture::showMainForm());
-    QWidget* window = Form1->window();
+    QWidget* window = FormInternals::window(*Form1);
     Form1->Shape1->SetBounds(50, 50, 33, 33);
     const QSize client(Form1->ClientWidth(), Form1->ClientHeight());
     const QRect from = window->frameGeometry();
@@ -714,7 +714,7 @@ void MainWindowTest::quitting()
                 QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
                                   bar->actionGeometry(exit).center());
         } else {
-            Form1->window()->close();
+            FormInternals::window(*Form1)->close();
         }
     });
     action.start(50);
@@ -758,17 +758,17 @@ void MainWindowTest::menuOpensWindowModally()
     QWidget* modalWidget = nullptr;
     QTimer::singleShot(50, this, [&] {
         wasModal = opened->Modal();
-        wasVisible = opened->window()->isVisible();
+        wasVisible = FormInternals::window(*opened)->isVisible();
         modalWidget = QApplication::activeModalWidget();
         opened->Close();
     });
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(action).center());
     QVERIFY(wasModal);
     QVERIFY(wasVisible);
-    QCOMPARE(modalWidget, opened->window());
+    QCOMPARE(modalWidget, FormInternals::window(*opened));
     QVERIFY(!opened->Modal());
-    QVERIFY(!opened->window()->isVisible());
-    QVERIFY(Form1->window()->isVisible());
+    QVERIFY(!FormInternals::window(*opened)->isVisible());
+    QVERIFY(FormInternals::window(*Form1)->isVisible());
     QVERIFY(!Application->Terminated());
 }
 
@@ -818,7 +818,7 @@ void MainWindowTest::menuBarShowsTheSelectedItem()
     QFETCH(QString, opens);
 
     QVERIFY(ProgramFixture::showMainForm());
-    QWindow* window = Form1->window()->windowHandle();
+    QWindow* window = FormInternals::window(*Form1)->windowHandle();
     MenuBar* bar = FormInternals::menuBar(*Form1);
     QCOMPARE(bar->actions().size(), 3);
     // Away from the menu bar first.
@@ -897,7 +897,7 @@ void MainWindowTest::menuBarWrapsWhereItemsDoNotFit()
     QFETCH(QList<int>, rows);
 
     QVERIFY(ProgramFixture::showMainForm());
-    QWidget* window = Form1->window();
+    QWidget* window = FormInternals::window(*Form1);
     auto* bar = FormInternals::menuBar(*Form1);
     const QList<TMenuItem*> items{Form1->N1, Form1->N2, Form1->N3};
     QCOMPARE(bar->actions().size(), items.size());
@@ -1023,15 +1023,15 @@ void MainWindowTest::modalWindowBlocksMainWindowWhileBallMoves()
     else
         QCOMPARE(modal->ShowModal(), int(mrCancel));
 
-    QCOMPARE(modalWidget, modal->window());
+    QCOMPARE(modalWidget, FormInternals::window(*modal));
     QVERIFY2(ballMoved, "the timer stopped while the modal window was open");
     // What is seen of the ball moves with it, as its ticks come.
     QCOMPARE(ballWidgetAt, ballAtThen);
     QVERIFY2(timerAfterSpace, "the main window took a key while the modal window was open");
-    QVERIFY(!modal->window()->isVisible());
+    QVERIFY(!FormInternals::window(*modal)->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
     // Afterwards the main window takes keys again.
-    QTRY_VERIFY(Form1->window()->isActiveWindow());
+    QTRY_VERIFY(FormInternals::window(*Form1)->isActiveWindow());
     pressKey(Form1, Qt::Key_Space);
     QVERIFY(!Form1->Timer1->Enabled());
 }

@@ -44,14 +44,14 @@ private slots:
         const QRect area = QGuiApplication::screens().at(monitor)->geometry();
         QVERIFY(ProgramFixture::showMainForm());
         // The user has put the main window there before the box is first shown.
-        Form1->window()->move(area.topLeft() + QPoint(200, 150));
-        QTRY_VERIFY(area.contains(Form1->window()->frameGeometry()));
-        QCOMPARE(QApplication::activeWindow(), Form1->window());
+        FormInternals::window(*Form1)->move(area.topLeft() + QPoint(200, 150));
+        QTRY_VERIFY(area.contains(FormInternals::window(*Form1)->frameGeometry()));
+        QCOMPARE(QApplication::activeWindow(), FormInternals::window(*Form1));
 
         QRect frame;
-        QTimer::singleShot(0, AboutBox->window(), [&] {
-            if (QTest::qWaitForWindowExposed(AboutBox->window()))
-                frame = AboutBox->window()->frameGeometry();
+        QTimer::singleShot(0, FormInternals::window(*AboutBox), [&] {
+            if (QTest::qWaitForWindowExposed(FormInternals::window(*AboutBox)))
+                frame = FormInternals::window(*AboutBox)->frameGeometry();
             AboutBox->setModalResult(mrOk);
         });
         FormInternals::menuAction(*Form1->N2)->trigger();

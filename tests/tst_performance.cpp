@@ -215,7 +215,7 @@ void PerformanceTest::ticksWithinARefreshPaintOnce()
     // The screen's refresh; the window's refreshes are its own clock, read at every paint of
     // the ball, so the check holds however slowly the machine runs the ticks. Its milliseconds
     // are cut, not rounded: two refresh starts a whole refresh apart may read 1 ms closer.
-    const qreal hz = Form1->window()->screen()->refreshRate();
+    const qreal hz = FormInternals::window(*Form1)->screen()->refreshRate();
     QVERIFY2(hz >= 24 && hz <= 500, qPrintable(QStringLiteral("refresh rate %1 Hz").arg(hz)));
     const qreal refreshMs = 1000 / hz;
     const qint64 refreshBefore = FormInternals::refreshStartMs(*Form1);

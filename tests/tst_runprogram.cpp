@@ -1,6 +1,7 @@
 // The program's outer frame: what RunProgram returns, and the box it shows when the start-up
 // sequence fails.
 
+#include "support/FormInternals.h"
 #include "support/ManualTimerService.h"
 #include "support/MessageBoxProbe.h"
 
@@ -30,7 +31,7 @@ void startAndQuit(bool& endedFromOutside)
         QCoreApplication::exit(1);
     });
     CreateProgramWindows();
-    QTimer::singleShot(0, Form1->window(), [] { Form1->N1->Click(); });
+    QTimer::singleShot(0, FormInternals::window(*Form1), [] { Form1->N1->Click(); });
     Application->Run();
 }
 

@@ -10,6 +10,7 @@
 //   [SECTION] Mouse: arrows, trough, thumb, wheel
 
 #include "support/EventRecorder.h"
+#include "support/FormInternals.h"
 #include "support/ScrollBarParts.h"
 
 #include "support/ControlInternals.h"
@@ -171,7 +172,7 @@ void ScrollBarTest::keysMoveThePosition()
     QFETCH(int, changes);
 
     ScrollBarOnForm f(range, vertical ? Vcl::sbVertical : Vcl::sbHorizontal);
-    QVERIFY(QTest::qWaitForWindowActive(f.form.window()));
+    QVERIFY(QTest::qWaitForWindowActive(Vcl::FormInternals::window(f.form)));
     f.bar->SetFocus();
     QTRY_VERIFY(f.bar->Focused());
 
@@ -184,7 +185,7 @@ void ScrollBarTest::keysMoveThePosition()
 void ScrollBarTest::enterLeavesIt()
 {
     ScrollBarOnForm f({0, 100, 50, 3, 10});
-    QVERIFY(QTest::qWaitForWindowActive(f.form.window()));
+    QVERIFY(QTest::qWaitForWindowActive(Vcl::FormInternals::window(f.form)));
     f.bar->SetFocus();
     QTRY_VERIFY(f.bar->Focused());
 
@@ -227,15 +228,15 @@ void ScrollBarTest::focusShowsOnTheThumb()
 
     ScrollBarOnForm f({0, 100, 30, 3, 10}, vertical ? Vcl::sbVertical : Vcl::sbHorizontal);
     if (highlight.isValid()) {
-        QPalette palette = f.form.window()->palette();
+        QPalette palette = Vcl::FormInternals::window(f.form)->palette();
         palette.setColor(QPalette::Highlight, highlight);
-        f.form.window()->setPalette(palette);
+        Vcl::FormInternals::window(f.form)->setPalette(palette);
     }
     // Another control to take the focus; Tab goes from it to the bar and back.
     auto* other = new TScrollBar(&f.form);
     other->setParent(&f.form);
     other->SetBounds(vertical ? 40 : 10, vertical ? 10 : 60, 100, 17);
-    QVERIFY(QTest::qWaitForWindowActive(f.form.window()));
+    QVERIFY(QTest::qWaitForWindowActive(Vcl::FormInternals::window(f.form)));
     other->SetFocus();
     QTRY_VERIFY(other->Focused());
     const auto moveFocus = [&](TScrollBar* to) {
@@ -428,7 +429,7 @@ void ScrollBarTest::mouseOnArrowsAndTrough()
     QFETCH(int, changes);
 
     ScrollBarOnForm f(range);
-    QVERIFY(QTest::qWaitForWindowExposed(f.form.window()));
+    QVERIFY(QTest::qWaitForWindowExposed(Vcl::FormInternals::window(f.form)));
     const QRect rect = f.partRect(QStyle::SubControl(part));
     QVERIFY2(!rect.isEmpty(), "the style draws no such part here");
     QCOMPARE(f.partAt(rect.center()), QStyle::SubControl(part));
@@ -441,7 +442,7 @@ void ScrollBarTest::mouseOnArrowsAndTrough()
 void ScrollBarTest::thumbDragFollowsTheMouse()
 {
     ScrollBarOnForm f({0, 100, 0, 1, 10});
-    QVERIFY(QTest::qWaitForWindowExposed(f.form.window()));
+    QVERIFY(QTest::qWaitForWindowExposed(Vcl::FormInternals::window(f.form)));
     const QRect thumb = f.partRect(QStyle::SC_ScrollBarSlider);
     const QRect groove = f.partRect(QStyle::SC_ScrollBarGroove);
     QVERIFY(!thumb.isEmpty());
@@ -494,7 +495,7 @@ void ScrollBarTest::wheelMovesThePosition()
     QFETCH(QList<int>, changes);
 
     ScrollBarOnForm f(range);
-    QVERIFY(QTest::qWaitForWindowExposed(f.form.window()));
+    QVERIFY(QTest::qWaitForWindowExposed(Vcl::FormInternals::window(f.form)));
     const QPoint over = f.partRect(QStyle::SC_ScrollBarGroove).center();
     for (const int notch : std::as_const(notches)) {
         QWheelEvent wheel(over, f.widget()->mapToGlobal(over), QPoint(), QPoint(0, 120 * notch),

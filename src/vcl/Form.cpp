@@ -8,25 +8,20 @@
 
 #include "Form.h"
 
-#include "ClassInfo.h"
-
 #include "Application.h"
 #include "Button.h"
+#include "ClassInfo.h"
 #include "Exceptions.h"
 #include "Menus.h"
 #include "description/DescriptionLoader.h"
 #include "platform/Accessibility.h"
 #include "platform/Canvas.h"
 #include "platform/EventDispatch.h"
-#include "platform/FormWindow.h"
-#include "platform/FrameFunctions.h"
-#include "platform/MenuBar.h"
+#include "platform/MenuPeers.h"
+#include "platform/Placements.h"
 #include "platform/Platform.h"
 #include "platform/Process.h"
-#include "platform/QtControl.h"
-#include "platform/QtGeometry.h"
-#include "platform/QtString.h"
-#include "platform/WindowFrame.h"
+#include "platform/WindowPeer.h"
 
 #include <algorithm>
 
@@ -77,17 +72,8 @@ private:
     TForm* m_form;
 };
 
-namespace {
-std::unique_ptr<ControlPeer> windowPeer(FormWindow* window)
-{
-    return std::make_unique<QtWidgetPeer>(window, window->content());
-}
-} // namespace
-
 TForm::TForm(TComponent* AOwner)
-    : TWinControl(AOwner, windowPeer(new FormWindow(std::make_unique<WindowHost>(this)))),
-      m_frame(std::make_unique<WindowFrame>(formWindow())),
-      m_frameFunctions(std::make_unique<FrameFunctions>(formWindow()))
+    : TWinControl(AOwner, Platform::current().createWindow(std::make_unique<WindowHost>(this)))
 {
     setVisible(false);
     setTabStop(false);
@@ -104,24 +90,14 @@ TForm::~TForm()
     listenToMenu(nullptr);
 }
 
-QWidget* TForm::window() const
+WindowPeer& TForm::window() const
 {
-    return qtWidget(peer());
-}
-
-FormWindow* TForm::formWindow() const
-{
-    return static_cast<FormWindow*>(window());
-}
-
-QWidget* TForm::clientWidget() const
-{
-    return formWindow()->content();
+    return static_cast<WindowPeer&>(peer());
 }
 
 Placements* TForm::placements() const
 {
-    return &formWindow()->presentation().placements();
+    return &window().placements();
 }
 
 void TForm::ReadDescription()
@@ -136,7 +112,7 @@ void TForm::ReadDescription()
 void TForm::setCaption(const String& caption)
 {
     m_caption = caption;
-    formWindow()->setWindowTitle(toQt(caption));
+    window().setCaption(caption);
 }
 
 int TForm::ClientWidth() const
@@ -157,32 +133,34 @@ void TForm::setClientWidth(int width)
 {
     m_clientRequest = {width, ClientHeight()};
     m_sizeByClient = true;
-    if (m_handleAllocated)
-        formWindow()->resize(width + (formWindow()->width() - ClientSize().width),
-                             formWindow()->height());
+    if (m_handleAllocated) {
+        const TSize size = window().size();
+        window().resize({width + (size.width - ClientSize().width), size.height});
+    }
 }
 
 void TForm::setClientHeight(int height)
 {
     m_clientRequest = {ClientWidth(), height};
     m_sizeByClient = true;
-    if (m_handleAllocated)
-        formWindow()->resize(formWindow()->width(),
-                             height + (formWindow()->height() - ClientSize().height));
+    if (m_handleAllocated) {
+        const TSize size = window().size();
+        window().resize({size.width, height + (size.height - ClientSize().height)});
+    }
 }
 
 void TForm::SetBounds(int left, int top, int width, int height)
 {
     m_sizeByClient = false;
-    const QRect bounds(left, top, width, height);
-    if (bounds == QRect(Left(), Top(), Width(), Height()))
+    const TRect bounds{left, top, width, height};
+    if (bounds == TRect{Left(), Top(), Width(), Height()})
         return;
     if (!m_handleAllocated) {
         // Kept until the screen window is made.
         TWinControl::SetBounds(left, top, width, height);
         return;
     }
-    m_frame->setOuter(bounds);
+    window().setOuter(bounds);
 }
 
 void TForm::setBorderStyle(TFormBorderStyle style)
@@ -199,33 +177,7 @@ void TForm::setBorderIcons(TBorderIcons icons)
 
 void TForm::applyWindowFlags()
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    const bool systemMenu = m_borderIcons.testFlag(biSystemMenu);
-    if (systemMenu)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    switch (m_borderStyle) {
-    case bsNone:
-        flags = Qt::Window | Qt::FramelessWindowHint;
-        break;
-    case bsDialog:
-        flags = (flags & ~Qt::Window) | Qt::Dialog;
-        break;
-    case bsToolWindow:
-    case bsSizeToolWin:
-        flags = (flags & ~Qt::Window) | Qt::Tool;
-        break;
-    case bsSingle:
-    case bsSizeable:
-        if (systemMenu && m_borderIcons.testFlag(biMinimize))
-            flags |= Qt::WindowMinimizeButtonHint;
-        if (systemMenu && m_borderIcons.testFlag(biMaximize))
-            flags |= Qt::WindowMaximizeButtonHint;
-        break;
-    }
-    const bool shown = formWindow()->isVisible();
-    formWindow()->setWindowFlags(flags);
-    if (shown)
-        formWindow()->show();
+    window().setFrameStyle(m_borderStyle, m_borderIcons);
 }
 
 bool TForm::canMinimize() const
@@ -236,22 +188,18 @@ bool TForm::canMinimize() const
 
 TWindowState TForm::WindowState() const
 {
-    const Qt::WindowStates state = formWindow()->windowState();
-    if (state.testFlag(Qt::WindowMinimized))
-        return wsMinimized;
-    if (state.testFlag(Qt::WindowMaximized))
-        return wsMaximized;
+    const TWindowState state = window().state();
+    if (state != wsNormal)
+        return state;
     return m_handleAllocated ? wsNormal : m_windowState;
 }
 
 void TForm::setWindowState(TWindowState state)
 {
     m_windowState = state;
-    if (!formWindow()->isVisible())
+    if (!window().shown())
         return;
-    static constexpr Qt::WindowState states[] = {Qt::WindowNoState, Qt::WindowMinimized,
-                                                 Qt::WindowMaximized};
-    formWindow()->setWindowState(states[state]);
+    window().setState(state);
 }
 
 void TForm::setAutoScroll(bool autoScroll)
@@ -267,12 +215,11 @@ void TForm::setMenu(TMainMenu* menu)
         return;
     listenToMenu(menu);
     m_menu = menu;
-    MenuBar* bar = formWindow()->menuBar();
-    bar->setVisible(m_menu != nullptr);
+    window().setMenuBarShown(m_menu != nullptr);
     if (m_menu)
-        m_menu->Populate(*bar);
+        m_menu->Populate(window().menuBar());
     else
-        bar->clear();
+        window().menuBar().setItems({});
     if (m_handleAllocated)
         layoutClient();
 }
@@ -284,7 +231,7 @@ void TForm::listenToMenu(TMainMenu* menu)
     m_menuListener.reset();
     if (menu)
         m_menuListener =
-            menu->itemsChanged.connect([this] { m_menu->Populate(*formWindow()->menuBar()); });
+            menu->itemsChanged.connect([this] { m_menu->Populate(window().menuBar()); });
 }
 
 void TForm::Notification(TComponent* component, TOperation operation)
@@ -300,12 +247,12 @@ void TForm::Notification(TComponent* component, TOperation operation)
 void TForm::ColorChanged()
 {
     TWinControl::ColorChanged();
-    formWindow()->update();
+    window().invalidate();
 }
 
 void TForm::paint(Canvas& canvas)
 {
-    canvas.fillRect(fromQt(formWindow()->viewport()->rect()), resolveColor(Color()));
+    canvas.fillRect(window().viewportRect(), resolveColor(Color()));
 }
 
 // [SECTION] The screen window: made, shown, fitted to the window manager's frame
@@ -314,31 +261,12 @@ void TForm::HandleNeeded()
     if (m_handleAllocated)
         return;
     applyWindowFlags();
-    const bool fixedSize =
-        m_borderStyle == bsDialog || m_borderStyle == bsSingle || m_borderStyle == bsToolWindow;
-    const int menuHeight = m_menu ? formWindow()->menuBarHeight() : 0;
-    const auto innerSize = [&](const QMargins& frame) {
-        if (m_sizeByClient)
-            return QSize(m_clientRequest.width, m_clientRequest.height + menuHeight);
-        return m_frame->clientRectFor(QRect(Left(), Top(), Width(), Height()), frame).size();
-    };
-    // The window manager frames a window of fixed size differently (no resize
-    // handles), so it must know before it is asked about the frame. Any window is
-    // made with its size: mutter 48 may lose a size asked for before it manages
-    // the window, and keep the one it was made with.
-    if (fixedSize)
-        formWindow()->setFixedSize(innerSize(QMargins()));
-    else
-        formWindow()->resize(innerSize(QMargins()));
-    m_frame->askWindowManager();
+    const WindowRequest request{placement(), m_clientRequest, m_menu != nullptr,
+                                m_borderStyle == bsDialog || m_borderStyle == bsSingle ||
+                                    m_borderStyle == bsToolWindow};
+    window().makeNative(request);
     m_handleAllocated = true;
-
-    if (!m_sizeByClient)
-        m_frame->expectOuter(QRect(Left(), Top(), Width(), Height()));
-    if (fixedSize)
-        formWindow()->setFixedSize(innerSize(m_frame->announced()));
-    else
-        formWindow()->resize(innerSize(m_frame->announced()));
+    window().fitToAnnouncedFrame(request);
     windowGeometryChanged();
     m_firstClientSize = ClientSize();
 }
@@ -346,43 +274,26 @@ void TForm::HandleNeeded()
 void TForm::setVisible(bool visible)
 {
     if (!visible) {
-        m_frame->hiding();
-        formWindow()->hide();
+        window().hide();
         TWinControl::setVisible(false);
         return;
     }
     HandleNeeded();
     if (!m_shownBefore) {
-        m_frame->placeOnFirstShow(placement());
+        window().placeOnFirstShow(placement());
         m_shownBefore = true;
     } else {
-        m_frame->showingAgain();
+        window().showingAgain();
     }
     // A window with no control that can take the focus holds it itself, so that
     // its keys reach it and no other window.
-    formWindow()->setFocusPolicy(formWindow()->focusWidget() || hasTabStop(this) ? Qt::NoFocus
-                                                                                 : Qt::StrongFocus);
+    window().setHoldsFocus(!hasTabStop(this));
     TWinControl::setVisible(true);
-    switch (m_windowState) {
-    case wsMaximized:
-        formWindow()->showMaximized();
-        break;
-    case wsMinimized:
-        formWindow()->showMinimized();
-        break;
-    case wsNormal:
-        // A window hidden while minimised comes back where the user can reach it.
-        formWindow()->setWindowState(formWindow()->windowState() & ~Qt::WindowMinimized);
-        formWindow()->show();
-        break;
-    }
+    window().show(m_windowState);
     m_windowState = wsNormal;
     // Moves made while the window was still hidden count from now on.
     windowGeometryChanged();
-    if (!formWindow()->isMinimized()) {
-        formWindow()->raise();
-        formWindow()->activateWindow();
-    }
+    window().activate();
 }
 
 bool TForm::hasTabStop(const TWinControl* control)
@@ -401,7 +312,7 @@ WindowPlacement TForm::placement() const
     const Placing placing = m_position == poDesigned  ? Placing::AsDesigned
                             : m_position == poDefault ? Placing::ByWindowManager
                                                       : Placing::Centred;
-    return {QRect(Left(), Top(), Width(), Height()), m_sizeByClient, placing};
+    return {TRect{Left(), Top(), Width(), Height()}, m_sizeByClient, placing};
 }
 
 void TForm::settleFrame()
@@ -409,22 +320,22 @@ void TForm::settleFrame()
     // While the controls still stand as first laid out, the size a late frame gives the
     // window is the room they were meant for, as with the frame known from the start. The
     // window may take that size at once, while it is asked for, or later.
-    const TSize before = fromQt(formWindow()->size());
+    const TSize before = window().size();
     const bool awaited = m_lateFrameResize.has_value();
     if (!awaited && ClientSize() == m_firstClientSize)
         m_lateFrameResize = LateFrameResize{before, std::nullopt};
-    const std::optional<QSize> settled = m_frame->settleOnce(placement());
+    const std::optional<TSize> settled = window().settleOnce(placement());
     if (awaited || !m_lateFrameResize)
         return;
-    if (settled && fromQt(formWindow()->size()) == before)
-        m_lateFrameResize->to = fromQt(*settled);
+    if (settled && window().size() == before)
+        m_lateFrameResize->to = *settled;
     else
         m_lateFrameResize.reset();
 }
 
 void TForm::windowExposed()
 {
-    m_frame->exposed();
+    window().exposed();
     settleFrame();
 }
 
@@ -438,49 +349,28 @@ void TForm::windowGeometryChanged()
 {
     if (!m_handleAllocated)
         return;
-    m_frame->moved();
+    window().moved();
     settleFrame();
-    const QRect outer = m_frame->outerRect(placement());
-    TWinControl::SetBounds(outer.x(), outer.y(), outer.width(), outer.height());
+    const TRect outer = window().outerRect(placement());
+    TWinControl::SetBounds(outer.left, outer.top, outer.width, outer.height);
     layoutClient();
 }
 
 void TForm::windowBlocked(bool blocked)
 {
-    // A window that a modal one blocks takes no input, its frame included: its frame offers no
-    // move, resize or close, and one that may be resized holds its size, which the window
-    // manager is told through its size limits, until the modal window goes and its own limits
-    // come back.
-    if (!blocked) {
-        m_frameFunctions->restore();
-        if (!m_limitsWhileBlocked)
-            return;
-        const auto [minimum, maximum] = *m_limitsWhileBlocked;
-        m_limitsWhileBlocked.reset();
-        formWindow()->setMinimumSize(toQt(minimum));
-        formWindow()->setMaximumSize(toQt(maximum));
-        return;
-    }
-    if (!formWindow()->isVisible())
-        return;
-    m_frameFunctions->withholdForBlocked();
-    if (m_limitsWhileBlocked || formWindow()->minimumSize() == formWindow()->maximumSize())
-        return;
-    m_limitsWhileBlocked.emplace(fromQt(formWindow()->minimumSize()),
-                                 fromQt(formWindow()->maximumSize()));
-    formWindow()->setFixedSize(formWindow()->size());
+    window().setBlocked(blocked);
 }
 
 void TForm::windowStateChanged()
 {
-    m_frame->stateChanged();
+    window().stateChanged();
     settleFrame();
     // A window whose frame offers no minimise has no way back for the user once a
     // window manager minimises it anyway (some offer it on every window); a modal one
     // would leave the whole program out of reach. It comes back at once.
-    if (!formWindow()->isMinimized() || canMinimize())
+    if (window().state() != wsMinimized || canMinimize())
         return;
-    formWindow()->comeBackFromMinimised();
+    window().comeBackFromMinimised();
 }
 
 // [SECTION] Client area and the form's scroll bars
@@ -503,12 +393,12 @@ TSize TForm::ScrollExtent() const
 
 bool TForm::HorzScrollBarVisible() const
 {
-    return formWindow()->horizontalBarShown();
+    return window().horizontalBarShown();
 }
 
 bool TForm::VertScrollBarVisible() const
 {
-    return formWindow()->verticalBarShown();
+    return window().verticalBarShown();
 }
 
 void TForm::layoutClient()
@@ -516,9 +406,8 @@ void TForm::layoutClient()
     TSize reach;
     for (const TControl* control : Controls())
         reach = reach.expandedTo({control->BoundsRight(), control->BoundsBottom()});
-    const TSize client =
-        fromQt(formWindow()->arrange(toQt(ScrollExtent()), toQt(reach), m_autoScroll));
-    const TSize windowSize = fromQt(formWindow()->size());
+    const TSize client = window().arrange(ScrollExtent(), reach, m_autoScroll);
+    const TSize windowSize = window().size();
     if (m_lateFrameResize && windowSize != m_lateFrameResize->from) {
         // The size a late frame gave is the room the controls were laid out for: they
         // keep their places, and it is no resize.
@@ -548,7 +437,7 @@ int TForm::ShowModal()
     Process& process = Platform::current().process();
     const std::unique_ptr<ActiveWindow> previouslyActive = process.activeWindow();
     m_modalResult = 0;
-    formWindow()->setWindowModality(Qt::ApplicationModal);
+    window().setModal(true);
     Show();
 
     const std::unique_ptr<ModalLoop> loop = process.modalLoop();
@@ -567,7 +456,7 @@ int TForm::ShowModal()
         m_modalResult = mrCancel;
 
     Hide();
-    formWindow()->setWindowModality(Qt::NonModal);
+    window().setModal(false);
     if (previouslyActive)
         previouslyActive->reactivate();
     return m_modalResult;

@@ -17,16 +17,12 @@
 #include <optional>
 #include <utility>
 
-class QWidget;
-
 namespace Vcl {
 
-class FormWindow;
 class ModalLoop;
 class TButton;
 class TMainMenu;
-class FrameFunctions;
-class WindowFrame;
+class WindowPeer;
 struct WindowPlacement;
 
 class TForm : public TWinControl
@@ -89,16 +85,14 @@ public:
     bool VertScrollBarVisible() const;
     TSize ScrollExtent() const;
 
-    // The top-level window on the screen, and the area in it where the controls stand.
-    QWidget* window() const;
-    QWidget* clientWidget() const;
+    // The top-level window on the screen, in whose client area the controls stand.
+    WindowPeer& window() const;
     bool CanFocus() const override { return true; }
 
 private:
     // What the window reports, handed on to the form.
     class WindowHost;
 
-    FormWindow* formWindow() const;
     Placements* placements() const override;
 
     // From the window: it is on the screen, its size or place has changed, the
@@ -160,11 +154,7 @@ private:
         std::optional<TSize> to;
     };
     std::optional<LateFrameResize> m_lateFrameResize;
-    std::unique_ptr<WindowFrame> m_frame;
-    std::unique_ptr<FrameFunctions> m_frameFunctions;
     ModalLoop* m_modalLoop = nullptr;
-    // The window's own size limits, kept while a modal window holds it at its size.
-    std::optional<std::pair<TSize, TSize>> m_limitsWhileBlocked;
 };
 
 // The form that a control stands on, or nullptr.

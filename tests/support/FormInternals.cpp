@@ -4,15 +4,26 @@
 #include "vcl/Menus.h"
 #include "vcl/platform/FormWindow.h"
 #include "vcl/platform/QtMenuItem.h"
+#include "vcl/platform/QtWindowPeer.h"
 
 namespace Vcl::FormInternals {
 
 namespace {
 FormWindow& windowOf(const TForm& form)
 {
-    return *static_cast<FormWindow*>(form.window());
+    return *static_cast<QtWindowPeer&>(form.window()).window();
 }
 } // namespace
+
+QWidget* window(const TForm& form)
+{
+    return &windowOf(form);
+}
+
+QWidget* clientWidget(const TForm& form)
+{
+    return windowOf(form).content();
+}
 
 MenuBar* menuBar(const TForm& form)
 {

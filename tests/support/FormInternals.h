@@ -7,6 +7,7 @@
 
 class QAction;
 class QScrollBar;
+class QWidget;
 
 namespace Vcl {
 
@@ -15,6 +16,10 @@ class TForm;
 class TMenuItem;
 
 namespace FormInternals {
+
+// The top-level widget that shows the form, and the one inside it where its controls stand.
+QWidget* window(const TForm& form);
+QWidget* clientWidget(const TForm& form);
 
 // The window's menu bar (made if the form has none yet): the form's menu items are its actions,
 // and it answers where each item is (actionGeometry) and how many rows they take (rowCount).

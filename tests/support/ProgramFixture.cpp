@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "support/FormInternals.h"
 
 #include "ProgramWindows.h"
 #include "Unit1.h"
@@ -38,8 +39,8 @@ void destroy()
 bool showMainForm()
 {
     Form1->Show();
-    return QTest::qWaitForWindowExposed(Form1->window()) &&
-           QTest::qWaitForWindowActive(Form1->window());
+    return QTest::qWaitForWindowExposed(FormInternals::window(*Form1)) &&
+           QTest::qWaitForWindowActive(FormInternals::window(*Form1));
 }
 
 } // namespace ProgramFixture

@@ -5,7 +5,7 @@
 // client area's bottom and right edges when the controls reach beyond it.
 
 #include "FormPresentation.h"
-#include "vcl/Types.h"
+#include "WindowPeer.h"
 
 #include <QWidget>
 
@@ -19,29 +19,6 @@ namespace Vcl {
 class Canvas;
 class ControlWidget;
 class MenuBar;
-
-// What a form's window reports to the form it shows, and asks of it. The window runs each
-// report as one guarded handler.
-class FormWindowHost
-{
-public:
-    virtual ~FormWindowHost() = default;
-
-    // Draws the client area's background, in the client area's coordinates.
-    virtual void paintClient(Canvas& canvas) = 0;
-    // The window is on the screen; its size or place has changed; the window manager has told
-    // its frame; its state (minimised, maximised) has changed; it was asked to close.
-    virtual void windowExposed() = 0;
-    virtual void windowGeometryChanged() = 0;
-    virtual void windowFrameChanged() = 0;
-    virtual void windowStateChanged() = 0;
-    virtual void windowCloseRequested() = 0;
-    // A modal window has come to block this one, or has gone.
-    virtual void windowBlocked(bool blocked) = 0;
-    // A key that no control took, as a TVirtualKey (0 for any other); false leaves it to the
-    // window.
-    virtual bool dialogKey(int key, TShiftState shift) = 0;
-};
 
 class FormWindow : public QWidget
 {

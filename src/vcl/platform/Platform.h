@@ -14,9 +14,11 @@
 namespace Vcl {
 
 class FontMetrics;
+class FormWindowHost;
 class MenuItemHost;
 class MenuItemPeer;
 class Process;
+class WindowPeer;
 
 class Platform
 {
@@ -35,6 +37,9 @@ public:
     virtual std::unique_ptr<ControlPeer> createPaintedControl(Painting painting) const = 0;
     virtual std::unique_ptr<ButtonPeer> createButton(ButtonPressed pressed) const = 0;
     virtual std::unique_ptr<ScrollBarPeer> createScrollBar(ScrollBarMoved moved) const = 0;
+    // A form's top-level window, hidden, that reports to host.
+    virtual std::unique_ptr<WindowPeer>
+    createWindow(std::unique_ptr<FormWindowHost> host) const = 0;
     // The program's process: its event loop, modal loops, active window and stop box.
     virtual Process& process() const = 0;
 

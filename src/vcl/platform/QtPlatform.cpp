@@ -8,6 +8,7 @@
 #include "QtMenuItem.h"
 #include "QtProcess.h"
 #include "QtScrollBar.h"
+#include "QtWindowPeer.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -89,6 +90,11 @@ std::unique_ptr<ButtonPeer> QtPlatform::createButton(ButtonPressed pressed) cons
 std::unique_ptr<ScrollBarPeer> QtPlatform::createScrollBar(ScrollBarMoved moved) const
 {
     return std::make_unique<QtScrollBar>(std::move(moved));
+}
+
+std::unique_ptr<WindowPeer> QtPlatform::createWindow(std::unique_ptr<FormWindowHost> host) const
+{
+    return std::make_unique<QtWindowPeer>(std::move(host));
 }
 
 Process& QtPlatform::process() const

@@ -1,6 +1,7 @@
 #include "WindowFrame.h"
 
 #include "FrameExtents.h"
+#include "QtGeometry.h"
 #include "WindowManagerState.h"
 
 #include <QApplication>
@@ -108,7 +109,7 @@ QScreen* WindowFrame::centringMonitor() const
 QPointF WindowFrame::firstPlace(const WindowPlacement& placement, QSize deviceOuter) const
 {
     if (placement.placing != WindowPlacement::Placing::Centred)
-        return QPointF(placement.bounds.topLeft());
+        return QPointF(toQt(placement.bounds).topLeft());
     // Centred on its monitor; the halving is done in the screen's device
     // pixels, where the frame is measured.
     const qreal scale = deviceScale();
@@ -131,8 +132,8 @@ QSize WindowFrame::deviceOuterSize(const WindowPlacement& placement, const QMarg
 {
     const qreal scale = deviceScale();
     if (!placement.sizeByClient)
-        return QSize(qRound(placement.bounds.width() * scale),
-                     qRound(placement.bounds.height() * scale));
+        return QSize(qRound(placement.bounds.width * scale),
+                     qRound(placement.bounds.height * scale));
     return QSize(qRound(m_window->width() * scale) + frame.left() + frame.right(),
                  qRound(m_window->height() * scale) + frame.top() + frame.bottom());
 }
@@ -150,7 +151,7 @@ void WindowFrame::placeOnFirstShow(const WindowPlacement& placement)
     m_centringMonitor = centringMonitor();
     const QSize deviceOuter = deviceOuterSize(placement, m_announced);
     const QSizeF outer = placement.sizeByClient ? QSizeF(deviceOuter) / deviceScale()
-                                                : QSizeF(placement.bounds.size());
+                                                : QSizeF(toQt(placement.bounds.size()));
     m_intendedOuter = QRectF(firstPlace(placement, deviceOuter), outer);
     m_outerRequest = m_intendedOuter.toRect();
     m_settled = false;
@@ -372,7 +373,7 @@ QRect WindowFrame::outerRect(const WindowPlacement& placement) const
     const QRect outer = (visible ? requested == client : requested.size() == client.size())
                             ? m_outerRequest
                             : outerRectForClient(client, frame, deviceScale());
-    const QPoint topLeft = visible ? outer.topLeft() : placement.bounds.topLeft();
+    const QPoint topLeft = visible ? outer.topLeft() : toQt(placement.bounds).topLeft();
     return QRect(topLeft, outer.size());
 }
 

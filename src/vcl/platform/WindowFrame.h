@@ -6,6 +6,8 @@
 // rectangle, and once the window manager shows the frame it really drew, the window is given
 // the outer rectangle it was meant to have, once.
 
+#include "WindowPeer.h"
+
 #include <QList>
 #include <QMargins>
 #include <QPoint>
@@ -19,21 +21,6 @@ class QScreen;
 class QWidget;
 
 namespace Vcl {
-
-// What the form asks of its window, as it stands at the moment of asking.
-struct WindowPlacement
-{
-    enum class Placing
-    {
-        AsDesigned,      // at the bounds' top-left corner
-        ByWindowManager, // wherever the window manager puts it
-        Centred          // in the middle of its monitor
-    };
-
-    QRect bounds;              // the outer rectangle in logical pixels, frame included
-    bool sizeByClient = false; // the client size was given: the window's own size stands
-    Placing placing = Placing::AsDesigned;
-};
 
 class WindowFrame
 {

@@ -3,6 +3,7 @@
 #include "RecordingControl.h"
 #include "RecordingFontMetrics.h"
 #include "RecordingMenuItem.h"
+#include "RecordingWindow.h"
 
 namespace Vcl {
 
@@ -60,6 +61,12 @@ Platform& defaultPlatform()
 {
     static RecordingPlatform platform;
     return platform;
+}
+
+std::unique_ptr<WindowPeer>
+RecordingPlatform::createWindow(std::unique_ptr<FormWindowHost> host) const
+{
+    return std::make_unique<RecordingWindow>(std::move(host));
 }
 
 } // namespace Vcl

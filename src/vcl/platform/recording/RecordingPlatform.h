@@ -18,6 +18,7 @@ public:
     std::unique_ptr<ControlPeer> createPaintedControl(Painting painting) const override;
     std::unique_ptr<ButtonPeer> createButton(ButtonPressed pressed) const override;
     std::unique_ptr<ScrollBarPeer> createScrollBar(ScrollBarMoved moved) const override;
+    std::unique_ptr<WindowPeer> createWindow(std::unique_ptr<FormWindowHost> host) const override;
     RecordingProcess& process() const override { return m_process; }
 
 private:
