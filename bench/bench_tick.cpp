@@ -9,7 +9,7 @@
 
 #include "Ratios.h"
 #include "support/AllocationCounter.h"
-#include "support/ManualTimerService.h"
+#include "vcl/platform/recording/ManualTimerService.h"
 #include "support/ProgramFixture.h"
 
 #include "Unit1.h"

@@ -2,7 +2,7 @@
 
 #include "support/EventRecorder.h"
 #include "support/FormInternals.h"
-#include "support/ManualTimerService.h"
+#include "vcl/platform/recording/ManualTimerService.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ProgramFixture.h"
 

@@ -13,7 +13,7 @@
 //   [SECTION] Quit while a window is modal
 
 #include "support/EventRecorder.h"
-#include "support/ManualTimerService.h"
+#include "vcl/platform/recording/ManualTimerService.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ProgramFixture.h"
 #include "support/ScrollBarParts.h"

@@ -3,7 +3,7 @@
 // left behind and the exit code is 1.
 
 #include "support/FormInternals.h"
-#include "support/ManualTimerService.h"
+#include "vcl/platform/recording/ManualTimerService.h"
 #include "support/MessageBoxProbe.h"
 
 #include "ProgramWindows.h"

@@ -4,7 +4,7 @@
 // Timer1 itself, on a clock the test moves.
 
 #include "support/AllocationCounter.h"
-#include "support/ManualTimerService.h"
+#include "vcl/platform/recording/ManualTimerService.h"
 #include "support/ProgramFixture.h"
 
 #include "Unit1.h"

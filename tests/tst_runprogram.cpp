@@ -2,7 +2,7 @@
 // sequence fails.
 
 #include "support/FormInternals.h"
-#include "support/ManualTimerService.h"
+#include "vcl/platform/recording/ManualTimerService.h"
 #include "support/MessageBoxProbe.h"
 
 #include "ProgramWindows.h"

@@ -11,7 +11,7 @@
 //   [SECTION] A failing handler, and the event loop's own timers
 
 #include "support/EventRecorder.h"
-#include "support/ManualTimerService.h"
+#include "vcl/platform/recording/ManualTimerService.h"
 
 #include "vcl/Application.h"
 #include "vcl/ClassInfo.h"
@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QtTest>
 
+using Vcl::ManualClock;
 using Vcl::TTimer;
 
 // [SECTION] Fixture: a timer on a manual clock, an error box closer

@@ -1,7 +1,7 @@
 #pragma once
 
-// Where timers get their countdowns from. The program uses the event loop's
-// timers; tests install a service with a clock of their own.
+// Where timers get their countdowns from. The program uses its platform's (defaultTimerService);
+// tests install a service with a clock of their own (ManualTimerService).
 
 #include "vcl/TimerClient.h"
 
@@ -25,5 +25,8 @@ public:
     // Installs a service (nullptr: back to the default) and returns the one before.
     static TimerService* Install(TimerService* service);
 };
+
+// The implementation's own service, made on first use.
+TimerService& defaultTimerService();
 
 } // namespace Vcl

@@ -1,5 +1,6 @@
 #include "RecordingPlatform.h"
 
+#include "ManualTimerService.h"
 #include "RecordingControl.h"
 #include "RecordingFontMetrics.h"
 #include "RecordingMenuItem.h"
@@ -67,6 +68,13 @@ std::unique_ptr<WindowPeer>
 RecordingPlatform::createWindow(std::unique_ptr<FormWindowHost> host) const
 {
     return std::make_unique<RecordingWindow>(std::move(host));
+}
+
+TimerService& defaultTimerService()
+{
+    // Its clock stands still unless a test moves it.
+    static ManualTimerService service;
+    return service;
 }
 
 } // namespace Vcl

@@ -9,23 +9,24 @@
 // countdown of 0 ms is kept but never fires, so that asking for one shows up in
 // countdownCount() instead of hanging the test.
 
-#include "vcl/platform/TimerService.h"
+#include "../TimerService.h"
 
-#include <QtGlobal>
-
+#include <cstdint>
 #include <optional>
 #include <vector>
 
-class ManualTimerService : public Vcl::TimerService
+namespace Vcl {
+
+class ManualTimerService : public TimerService
 {
 public:
-    bool Start(Vcl::TimerClient* client, unsigned intervalMs) override;
-    void Stop(Vcl::TimerClient* client) override;
+    bool Start(TimerClient* client, unsigned intervalMs) override;
+    void Stop(TimerClient* client) override;
 
     // Moves the clock forward by ms, firing the ticks due up to and including
     // the new time.
-    void advance(qint64 ms);
-    qint64 now() const { return m_now; }
+    void advance(std::int64_t ms);
+    std::int64_t now() const { return m_now; }
 
     // While set, Start refuses every countdown.
     void setStartsFail(bool fail) { m_startsFail = fail; }
@@ -34,15 +35,15 @@ public:
 
     // Countdowns in progress, and when the soonest of them falls due.
     int countdownCount() const { return int(m_countdowns.size()); }
-    std::optional<qint64> nextDue() const;
+    std::optional<std::int64_t> nextDue() const;
 
 private:
     struct Countdown
     {
-        Vcl::TimerClient* client;
-        qint64 interval;
-        qint64 due;
-        quint64 order; // breaks ties between countdowns due at the same moment
+        TimerClient* client;
+        std::int64_t interval;
+        std::int64_t due;
+        std::uint64_t order; // breaks ties between countdowns due at the same moment
     };
 
     // The countdown that falls due first, or nullptr.
@@ -50,8 +51,8 @@ private:
     const Countdown* soonest() const;
 
     std::vector<Countdown> m_countdowns;
-    qint64 m_now = 0;
-    quint64 m_nextOrder = 0;
+    std::int64_t m_now = 0;
+    std::uint64_t m_nextOrder = 0;
     int m_startAttempts = 0;
     bool m_startsFail = false;
 };
@@ -61,13 +62,15 @@ private:
 class ManualClock
 {
 public:
-    ManualClock() : m_previous(Vcl::TimerService::Install(&service)) {}
-    ~ManualClock() { Vcl::TimerService::Install(m_previous); }
+    ManualClock() : m_previous(TimerService::Install(&service)) {}
+    ~ManualClock() { TimerService::Install(m_previous); }
     ManualClock(const ManualClock&) = delete;
     ManualClock& operator=(const ManualClock&) = delete;
 
     ManualTimerService service;
 
 private:
-    Vcl::TimerService* m_previous;
+    TimerService* m_previous;
 };
+
+} // namespace Vcl

@@ -4,25 +4,27 @@
 #include <limits>
 #include <utility>
 
-bool ManualTimerService::Start(Vcl::TimerClient* client, unsigned intervalMs)
+namespace Vcl {
+
+bool ManualTimerService::Start(TimerClient* client, unsigned intervalMs)
 {
     ++m_startAttempts;
     Stop(client);
     if (m_startsFail)
         return false;
-    const qint64 due = intervalMs == 0 ? std::numeric_limits<qint64>::max() : m_now + intervalMs;
-    m_countdowns.push_back({client, qint64(intervalMs), due, m_nextOrder++});
+    const std::int64_t due = intervalMs == 0 ? std::numeric_limits<std::int64_t>::max() : m_now + intervalMs;
+    m_countdowns.push_back({client, std::int64_t(intervalMs), due, m_nextOrder++});
     return true;
 }
 
-void ManualTimerService::Stop(Vcl::TimerClient* client)
+void ManualTimerService::Stop(TimerClient* client)
 {
     std::erase_if(m_countdowns, [client](const Countdown& c) { return c.client == client; });
 }
 
-void ManualTimerService::advance(qint64 ms)
+void ManualTimerService::advance(std::int64_t ms)
 {
-    const qint64 target = m_now + ms;
+    const std::int64_t target = m_now + ms;
     for (;;) {
         // Looked up afresh each time: a tick may stop or restart any countdown.
         Countdown* next = soonest();
@@ -36,7 +38,7 @@ void ManualTimerService::advance(qint64 ms)
     m_now = target;
 }
 
-std::optional<qint64> ManualTimerService::nextDue() const
+std::optional<std::int64_t> ManualTimerService::nextDue() const
 {
     const Countdown* next = soonest();
     if (!next || next->interval == 0)
@@ -57,3 +59,5 @@ const ManualTimerService::Countdown* ManualTimerService::soonest() const
         });
     return found == m_countdowns.end() ? nullptr : &*found;
 }
+
+} // namespace Vcl
