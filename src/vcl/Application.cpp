@@ -2,12 +2,10 @@
 
 #include "ClassInfo.h"
 #include "Form.h"
-#include "platform/Accessibility.h"
 #include "platform/EventDispatch.h"
 #include "platform/Placements.h"
 #include "platform/Platform.h"
 #include "platform/Process.h"
-#include "platform/ProgramIcon.h"
 #include "startup/ProcessStart.h"
 
 namespace Vcl {
@@ -44,8 +42,6 @@ TApplication::TApplication() : TComponent(nullptr)
         m_processHost = std::make_unique<ProcessHost>(*this);
         process().setHost(m_processHost.get());
     }
-    installAccessibility();
-    installProgramIcon();
 }
 
 TApplication::~TApplication()

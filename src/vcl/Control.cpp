@@ -35,7 +35,7 @@ TControl::TControl(TComponent* AOwner, std::unique_ptr<ControlPeer> peer)
     : TComponent(AOwner), m_peer(std::move(peer)), m_placement(std::make_unique<Placement>(this)),
       m_font(std::make_unique<TFont>())
 {
-    setAccessibleControl(*m_peer, this);
+    m_peer->setDescribedBy(*this);
     m_font->changed.connect([this] {
         if (!m_followingParent)
             m_parentFont = false;

@@ -1,20 +1,13 @@
 #include "Accessibility.h"
 
-#include "QtControl.h"
-#include "QtString.h"
 #include "vcl/ClassInfo.h"
-
-#include <QAccessibleWidget>
-#include <QWidget>
+#include "vcl/Object.h"
 
 #include <map>
 
 namespace Vcl {
 
 namespace {
-
-// The widget's dynamic property that holds its control.
-constexpr char controlProperty[] = "vclControl";
 
 struct Description
 {
@@ -27,78 +20,6 @@ std::map<const ClassInfo*, Description>& describedClasses()
 {
     static std::map<const ClassInfo*, Description> classes;
     return classes;
-}
-
-// The description of the nearest described class of `control`, or nullptr.
-const Description* descriptionOf(const TObject& control)
-{
-    const auto& classes = describedClasses();
-    for (const ClassInfo* type = &control.ClassType(); type; type = type->base()) {
-        const auto found = classes.find(type);
-        if (found != classes.end())
-            return &found->second;
-    }
-    return nullptr;
-}
-
-QAccessible::Role qtRole(AccessibleRole role)
-{
-    switch (role) {
-    case AccessibleRole::Window:
-        return QAccessible::Window;
-    case AccessibleRole::Dialog:
-        return QAccessible::Dialog;
-    case AccessibleRole::Pane:
-        return QAccessible::Pane;
-    case AccessibleRole::StaticText:
-        return QAccessible::StaticText;
-    case AccessibleRole::Graphic:
-        return QAccessible::Graphic;
-    }
-    return QAccessible::NoRole;
-}
-
-// A painted control or a window as its component describes it. The name is read when asked, so
-// a caption set later is what a screen reader hears; a window keeps Qt's name, its title.
-class PaintedControlAccessible : public QAccessibleWidget
-{
-public:
-    PaintedControlAccessible(QWidget* widget, const TObject* control, QAccessible::Role role,
-                             AccessibleClass::NameOf name)
-        : QAccessibleWidget(widget, role), m_control(control), m_name(name)
-    {
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind != QAccessible::Name || !m_control || !m_name)
-            return QAccessibleWidget::text(kind);
-        return toQt(m_name(*m_control));
-    }
-
-private:
-    // The control owns the widget, and so outlives this description.
-    const TObject* m_control;
-    AccessibleClass::NameOf m_name;
-};
-
-QAccessibleInterface* describePaintedControl(const QString& key, QObject* object)
-{
-    // Only plain widgets: painted controls and the windows of forms. Qt's own widgets
-    // (buttons, scroll bars, message boxes) keep their own descriptions.
-    if (key != QLatin1String("QWidget") || !object || !object->isWidgetType())
-        return nullptr;
-    const auto* control =
-        reinterpret_cast<const TObject*>(object->property(controlProperty).value<quintptr>());
-    if (!control)
-        return nullptr;
-    const Description* description = descriptionOf(*control);
-    if (!description)
-        return nullptr;
-    const QAccessible::Role role =
-        qtRole(description->roleOf ? description->roleOf(*control) : description->role);
-    return new PaintedControlAccessible(static_cast<QWidget*>(object), control, role,
-                                        description->name);
 }
 
 } // namespace
@@ -119,19 +40,19 @@ String AccessibleClass::nameless(const TObject&)
     return {};
 }
 
-void installAccessibility()
+std::optional<AccessibleDescription> describedAs(const TObject& control)
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    QAccessible::installFactory(describePaintedControl);
-}
-
-void setAccessibleControl(ControlPeer& peer, const TObject* control)
-{
-    qtWidget(peer)->setProperty(controlProperty,
-                                QVariant::fromValue(reinterpret_cast<quintptr>(control)));
+    const auto& classes = describedClasses();
+    for (const ClassInfo* type = &control.ClassType(); type; type = type->base()) {
+        const auto found = classes.find(type);
+        if (found != classes.end()) {
+            const Description& description = found->second;
+            return AccessibleDescription{description.roleOf ? description.roleOf(control)
+                                                            : description.role,
+                                         description.name};
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace Vcl

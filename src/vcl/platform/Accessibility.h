@@ -1,20 +1,22 @@
 #pragma once
 
-// What screen readers learn about the controls. Buttons, scroll bars and menus are Qt's own
-// widgets and describe themselves, and so does a form's menu bar (MenuBar); labels, shapes,
-// images and panels paint a plain widget, which Qt would offer as a nameless filler, and so does
-// a form's window. For those the component behind the widget says what it is: each class of them
-// describes its controls with an AccessibleClass in its own source file (a label is static text
-// named by its caption, a shape or an image a graphic, a panel a panel named by its caption, a
-// form's window a frame, or a dialog when it has a dialog's border). A control whose class
-// describes nothing is left to Qt.
+// What screen readers learn about the controls. Buttons, scroll bars and menus are the window
+// system's own and describe themselves; labels, shapes, images and panels paint themselves, and
+// so does a form's window's client area. For those the component behind the peer says what it
+// is: each class of them describes its controls with an AccessibleClass in its own source file
+// (a label is static text named by its caption, a shape or an image a graphic, a panel a panel
+// named by its caption, a form's window a frame, or a dialog when it has a dialog's border). A
+// control hands itself to its peer (ControlPeer::setDescribedBy), and the platform asks here what
+// the control is (describedAs). A control whose class describes nothing is left to the
+// platform.
+
+#include <optional>
 
 #include "vcl/String.h"
 
 namespace Vcl {
 
 class ClassInfo;
-class ControlPeer;
 class TObject;
 
 // What a control is to a screen reader.
@@ -50,10 +52,14 @@ public:
     static constexpr NameOf widgetName = nullptr;
 };
 
-// Installs the description of painted controls; once per process, before windows are shown.
-void installAccessibility();
-
-// Records `control` as the component that `peer` draws.
-void setAccessibleControl(ControlPeer& peer, const TObject* control);
+// What a screen reader is told of a control: its role, and how its name is read now (none: the
+// platform's own name for it, a window's title).
+struct AccessibleDescription
+{
+    AccessibleRole role;
+    AccessibleClass::NameOf name;
+};
+// The description by the nearest described class of `control`; nothing when none describes it.
+std::optional<AccessibleDescription> describedAs(const TObject& control);
 
 } // namespace Vcl

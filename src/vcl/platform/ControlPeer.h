@@ -10,6 +10,7 @@
 namespace Vcl {
 
 class Canvas;
+class TObject;
 
 // How a self-drawn control paints: in its own coordinates, on a canvas clipped to what is to be
 // repainted.
@@ -43,6 +44,10 @@ public:
     virtual bool hasFocus() const = 0;
     // Tab moves the focus from previous to this peer.
     virtual void followInTabOrder(ControlPeer& previous) = 0;
+
+    // The component the peer shows, whose class tells screen readers what it is
+    // (Accessibility.h); it outlives the peer.
+    virtual void setDescribedBy(const TObject& control) = 0;
 };
 
 } // namespace Vcl

@@ -1,10 +1,10 @@
 #include "EventDispatch.h"
 
 #include "Placements.h"
+#include "Platform.h"
+#include "Process.h"
 
-#include <QCoreApplication>
-#include <QTimer>
-
+#include <cstdio>
 #include <optional>
 
 namespace Vcl {
@@ -22,13 +22,14 @@ void reportNow(const ErrorReport& report)
     if (const ErrorReporter& reporter = installedReporter())
         reporter(report);
     else
-        qWarning("Unhandled %s: %s", report.kind.toUtf8().c_str(), report.message.toUtf8().c_str());
+        std::fprintf(stderr, "Unhandled %s: %s\n", report.kind.toUtf8().c_str(),
+                     report.message.toUtf8().c_str());
 }
 
 void report(const ErrorReport& report, bool deferred)
 {
-    if (deferred && QCoreApplication::instance())
-        QTimer::singleShot(0, QCoreApplication::instance(), [report] { reportNow(report); });
+    if (deferred)
+        Platform::current().process().post([report] { reportNow(report); });
     else
         reportNow(report);
 }

@@ -14,8 +14,8 @@
 
 namespace Vcl {
 
-// Shows an error that escaped a handler. With none installed, the error goes to Qt's warning
-// log.
+// Shows an error that escaped a handler. With none installed, the error goes to standard
+// error.
 using ErrorReporter = std::function<void(const ErrorReport& report)>;
 void setErrorReporter(ErrorReporter reporter);
 

@@ -47,14 +47,17 @@ class Process
 public:
     virtual ~Process() = default;
 
-    // Reports to host from now on, and to none with nullptr.
+    // The application object is made (host), and is reported to from now on; or it is gone
+    // (nullptr). Once it is made, the platform readies what the program shows the desktop (its
+    // icon, what screen readers are told).
     virtual void setHost(ProcessHost* host) = 0;
     // Runs the event loop until quit(), and returns quit's code.
     virtual int run() = 0;
     // Ends the event loop, and every loop nested in it, once the event in hand has been
     // handled.
     virtual void quit(int code) = 0;
-    // Runs work from the event loop, once the events waiting now have been handled.
+    // Runs work from the event loop, once the events waiting now have been handled; at once
+    // where the platform has no event loop yet.
     virtual void post(std::function<void()> work) = 0;
     virtual std::unique_ptr<ModalLoop> modalLoop() = 0;
     // The window that is active now; nullptr when none is.

@@ -5,6 +5,7 @@
 // with every widget in it).
 
 #include "ControlPeer.h"
+#include "QtAccessibility.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -72,6 +73,7 @@ public:
     {
         QWidget::setTabOrder(qtWidget(previous), m_widget);
     }
+    void setDescribedBy(const TObject& control) override { describeWidgetBy(m_widget, control); }
 
 private:
     QPointer<QWidget> m_widget;

@@ -3,6 +3,8 @@
 #include "BlockedCloseRequests.h"
 #include "FormWindow.h"
 #include "PaintThreads.h"
+#include "ProgramIcon.h"
+#include "QtAccessibility.h"
 #include "QtString.h"
 #include "QuitSignals.h"
 
@@ -72,6 +74,9 @@ void QtProcess::setHost(ProcessHost* host)
     m_blockedCloseRequests.reset();
     if (!host)
         return;
+    // What the program shows the desktop: its icon, and its controls to screen readers.
+    installAccessibility();
+    installProgramIcon();
     m_quitSignals = std::make_unique<QuitSignals>();
     QObject::connect(m_quitSignals.get(), &QuitSignals::quitRequested,
                      [host] { host->quitRequested(); });
@@ -97,6 +102,11 @@ void QtProcess::quit(int code)
 
 void QtProcess::post(std::function<void()> work)
 {
+    // With no application object there is no event loop to wait for.
+    if (!qApp) {
+        work();
+        return;
+    }
     QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
 }
 

@@ -29,6 +29,8 @@ public:
     // The children from the bottom of the stack to the top.
     const std::vector<RecordedControl*>& children() const { return m_children; }
     RecordedControl* previousInTabOrder() const { return m_previousInTabOrder; }
+    // The component whose class tells screen readers what the control is.
+    const TObject* describedBy() const { return m_describedBy; }
     int invalidations() const { return m_invalidations; }
     // The control that has the keyboard focus, if any.
     static RecordedControl* focused();
@@ -48,6 +50,7 @@ protected:
     void recordFocusable(bool focusable) { m_focusable = focusable; }
     void recordTakeFocus();
     void recordFollows(RecordedControl* previous) { m_previousInTabOrder = previous; }
+    void recordDescribedBy(const TObject* control) { m_describedBy = control; }
 
 private:
     TRect m_bounds;
@@ -58,6 +61,7 @@ private:
     RecordedControl* m_parent = nullptr;
     std::vector<RecordedControl*> m_children;
     RecordedControl* m_previousInTabOrder = nullptr;
+    const TObject* m_describedBy = nullptr;
     int m_invalidations = 0;
 };
 
@@ -86,6 +90,7 @@ public:
     {
         recordFollows(dynamic_cast<RecordedControl*>(&previous));
     }
+    void setDescribedBy(const TObject& control) override { recordDescribedBy(&control); }
 };
 
 class RecordingPaintedControl final : public RecordingControlPeer<ControlPeer>
