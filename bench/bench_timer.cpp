@@ -11,7 +11,7 @@
 #include "support/ProgramFixture.h"
 
 #include "Unit1.h"
-#include "vcl/platform/QtTimerService.h"
+#include "vcl/platform/qt/QtTimerService.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

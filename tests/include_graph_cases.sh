@@ -44,9 +44,12 @@ check()
 }
 
 check "layered" 0 "The layering holds." \
-    Unit1.cpp=vcl/Form.h vcl/Form.h=Control.h vcl/Form.cpp=platform/FormWindow.h \
-    vcl/Control.h=- vcl/platform/FormWindow.h=vcl/Types.h vcl/Types.h=- \
-    vcl/Form_p.h=- vcl/FormInternals.cpp=Form_p.h
+    Unit1.cpp=vcl/Form.h vcl/Form.h=Control.h vcl/Form.cpp=platform/WindowPeer.h \
+    vcl/Control.h=- vcl/platform/WindowPeer.h=vcl/Types.h vcl/Types.h=- \
+    vcl/Form_p.h=- vcl/FormInternals.cpp=Form_p.h \
+    vcl/platform/qt/QtPlatform.cpp=vcl/platform/WindowPeer.h \
+    vcl/platform/qt/FormWindow.cpp=../x11/XConnection.h vcl/platform/x11/XConnection.h=- \
+    vcl/platform/recording/RecordingWindow.cpp=../WindowPeer.h
 check "platform includes a form" 1 "  vcl/platform/FormWindow.cpp -> vcl/Form.h" \
     vcl/platform/FormWindow.cpp=vcl/Form.h vcl/Form.h=-
 check "description includes a window unit" 1 "  vcl/description/Loader.cpp -> Unit1.h" \
@@ -59,16 +62,36 @@ check "window unit includes a private header" 1 \
 check "files include each other" 1 "  vcl/A.h <-> vcl/B.h" vcl/A.h=B.h vcl/B.h=A.h
 
 check "toolkit header above the platform" 1 "  vcl/Form.h -> <QString>" \
-    vcl/Form.h="<QString>" vcl/platform/FormWindow.cpp="<QWidget>"
+    vcl/Form.h="<QString>" vcl/platform/qt/FormWindow.cpp="<QWidget>"
+check "toolkit header in the platform interface" 1 "  vcl/platform/Canvas.h -> <QPainter>" \
+    vcl/platform/Canvas.h="<QPainter>"
 check "X header in a window unit" 1 "  Unit1.cpp -> <xcb/xcb.h>" Unit1.cpp="<xcb/xcb.h>"
 check "toolkit header in the recording platform" 1 \
     "  vcl/platform/recording/RecordingCanvas.cpp -> <QPainter>" \
     vcl/platform/recording/RecordingCanvas.cpp="<QPainter>"
 check "toolkit headers allowed, and anywhere below the platform" 0 "The layering holds." \
-    vcl/Form.h="<QString>" ALLOWED="vcl/Form.h:<QString>" vcl/platform/FormWindow.cpp="<QWidget>" \
-    vcl/Types.h="<cstdint>"
+    vcl/Form.h="<QString>" ALLOWED="vcl/Form.h:<QString>" vcl/platform/qt/FormWindow.cpp="<QWidget>" \
+    vcl/platform/x11/XConnection.cpp="<xcb/xcb.h>" vcl/Types.h="<cstdint>"
 check "allowance left behind" 1 \
     "Allowed toolkit headers no longer included (take them off the allowance): 1" \
     vcl/Form.h="<QString>" ALLOWED="vcl/Form.h:<QString>" ALLOWED="vcl/Form.h:<QSize>"
+
+check "platform interface includes the Qt platform" 1 \
+    "  vcl/platform/Platform.h -> vcl/platform/qt/QtString.h" \
+    vcl/platform/Platform.h=qt/QtString.h vcl/platform/qt/QtString.h=-
+check "platform interface includes the start-up" 1 \
+    "  vcl/platform/Platform.h -> vcl/startup/CommandLine.h" \
+    vcl/platform/Platform.h=vcl/startup/CommandLine.h vcl/startup/CommandLine.h=-
+check "a component includes the Qt platform" 1 "  vcl/Form.cpp -> vcl/platform/qt/FormWindow.h" \
+    vcl/Form.cpp=platform/qt/FormWindow.h vcl/platform/qt/FormWindow.h=-
+check "the recording platform includes the Qt one" 1 \
+    "  vcl/platform/recording/RecordingPlatform.cpp -> vcl/platform/qt/QtString.h" \
+    vcl/platform/recording/RecordingPlatform.cpp=../qt/QtString.h vcl/platform/qt/QtString.h=-
+check "the X11 units include the Qt platform" 1 \
+    "  vcl/platform/x11/XConnection.cpp -> vcl/platform/qt/QtString.h" \
+    vcl/platform/x11/XConnection.cpp=../qt/QtString.h vcl/platform/qt/QtString.h=-
+check "the Qt platform includes the start-up" 1 \
+    "  vcl/platform/qt/QtProcess.cpp -> vcl/startup/ProcessStart.h" \
+    vcl/platform/qt/QtProcess.cpp=vcl/startup/ProcessStart.h vcl/startup/ProcessStart.h=-
 
 ((failures == 0))

@@ -21,9 +21,9 @@
 #include "vcl/JPEGImage.h"
 #include "vcl/Menus.h"
 #include "vcl/Timer.h"
-#include "vcl/platform/QtBitmap.h"
-#include "vcl/platform/QtGraphics.h"
-#include "vcl/platform/QtString.h"
+#include "vcl/platform/qt/QtBitmap.h"
+#include "vcl/platform/qt/QtGraphics.h"
+#include "vcl/platform/qt/QtString.h"
 
 #include <QAction>
 #include <QApplication>

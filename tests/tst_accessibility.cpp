@@ -16,8 +16,8 @@
 #include "vcl/Application.h"
 #include "vcl/ClassInfo.h"
 #include "vcl/Menus.h"
-#include "vcl/platform/MenuBar.h"
-#include "vcl/platform/QtString.h"
+#include "vcl/platform/qt/MenuBar.h"
+#include "vcl/platform/qt/QtString.h"
 
 #include <QAccessible>
 #include <QAction>

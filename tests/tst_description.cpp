@@ -25,7 +25,7 @@
 #include "vcl/description/DescriptionLoader.h"
 
 #include "support/WindowDesign.h"
-#include "vcl/platform/QtString.h"
+#include "vcl/platform/qt/QtString.h"
 
 #include <QFile>
 #include <QRegularExpression>

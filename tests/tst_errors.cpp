@@ -2,16 +2,16 @@
 
 #include "support/EventRecorder.h"
 #include "support/FormInternals.h"
-#include "vcl/platform/recording/ManualTimerService.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ProgramFixture.h"
+#include "vcl/platform/recording/ManualTimerService.h"
 
 #include "ProgramWindows.h"
 #include "Unit1.h"
 #include "support/ControlInternals.h"
 #include "vcl/Application.h"
 #include "vcl/Exceptions.h"
-#include "vcl/platform/QtString.h"
+#include "vcl/platform/qt/QtString.h"
 
 #include <QTest>
 #include <QWindow>

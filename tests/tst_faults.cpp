@@ -13,10 +13,10 @@
 //   [SECTION] Quit while a window is modal
 
 #include "support/EventRecorder.h"
-#include "vcl/platform/recording/ManualTimerService.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ProgramFixture.h"
 #include "support/ScrollBarParts.h"
+#include "vcl/platform/recording/ManualTimerService.h"
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -24,7 +24,7 @@
 #include "support/FormInternals.h"
 #include "vcl/Application.h"
 #include "vcl/Exceptions.h"
-#include "vcl/platform/MenuBar.h"
+#include "vcl/platform/qt/MenuBar.h"
 
 #include <QAbstractButton>
 #include <QAction>

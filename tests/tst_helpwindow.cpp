@@ -13,9 +13,9 @@
 #include "vcl/TextBlock.h"
 #include "vcl/platform/FontMetrics.h"
 #include "vcl/platform/Platform.h"
-#include "vcl/platform/QtGeometry.h"
-#include "vcl/platform/QtGraphics.h"
-#include "vcl/platform/QtString.h"
+#include "vcl/platform/qt/QtGeometry.h"
+#include "vcl/platform/qt/QtGraphics.h"
+#include "vcl/platform/qt/QtString.h"
 
 #include <QFontMetrics>
 #include <QScrollBar>

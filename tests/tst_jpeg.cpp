@@ -21,10 +21,10 @@
 #include "vcl/JPEGImage.h"
 #include "vcl/Panel.h"
 #include "vcl/description/DescriptionLoader.h"
-#include "vcl/platform/QtBitmap.h"
-#include "vcl/platform/QtGeometry.h"
-#include "vcl/platform/QtGraphics.h"
-#include "vcl/platform/QtString.h"
+#include "vcl/platform/qt/QtBitmap.h"
+#include "vcl/platform/qt/QtGeometry.h"
+#include "vcl/platform/qt/QtGraphics.h"
+#include "vcl/platform/qt/QtString.h"
 
 #include <QFile>
 #include <QTest>

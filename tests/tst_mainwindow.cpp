@@ -21,10 +21,10 @@
 #include "support/ControlInternals.h"
 #include "support/FormInternals.h"
 #include "vcl/Application.h"
-#include "vcl/platform/MenuBar.h"
-#include "vcl/platform/QtGeometry.h"
-#include "vcl/platform/QtGraphics.h"
-#include "vcl/platform/QtString.h"
+#include "vcl/platform/qt/MenuBar.h"
+#include "vcl/platform/qt/QtGeometry.h"
+#include "vcl/platform/qt/QtGraphics.h"
+#include "vcl/platform/qt/QtString.h"
 
 #include <QAction>
 #include <QApplication>

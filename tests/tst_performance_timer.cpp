@@ -7,7 +7,7 @@
 #include "vcl/Application.h"
 #include "vcl/Exceptions.h"
 #include "vcl/Timer.h"
-#include "vcl/platform/TimerFdService.h"
+#include "vcl/platform/qt/TimerFdService.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>

@@ -17,7 +17,7 @@
 #include "vcl/ClassInfo.h"
 #include "vcl/Exceptions.h"
 #include "vcl/Timer.h"
-#include "vcl/platform/QtString.h"
+#include "vcl/platform/qt/QtString.h"
 
 #include <QAbstractButton>
 #include <QApplication>

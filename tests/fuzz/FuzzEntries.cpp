@@ -12,7 +12,7 @@
 #include "vcl/Shape.h"
 #include "vcl/Timer.h"
 #include "vcl/description/DescriptionLoader.h"
-#include "vcl/platform/QtString.h"
+#include "vcl/platform/qt/QtString.h"
 
 #include <QRegularExpression>
 

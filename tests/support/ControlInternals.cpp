@@ -1,7 +1,7 @@
 #include "ControlInternals.h"
 
 #include "vcl/Control.h"
-#include "vcl/platform/QtControl.h"
+#include "vcl/platform/qt/QtControl.h"
 
 namespace Vcl::ControlInternals {
 

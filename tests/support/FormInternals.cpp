@@ -2,9 +2,9 @@
 
 #include "vcl/Form.h"
 #include "vcl/Menus.h"
-#include "vcl/platform/FormWindow.h"
-#include "vcl/platform/QtMenuItem.h"
-#include "vcl/platform/QtWindowPeer.h"
+#include "vcl/platform/qt/FormWindow.h"
+#include "vcl/platform/qt/QtMenuItem.h"
+#include "vcl/platform/qt/QtWindowPeer.h"
 
 namespace Vcl::FormInternals {
 

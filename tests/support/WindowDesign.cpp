@@ -3,7 +3,7 @@
 #include "vcl/Exceptions.h"
 #include "vcl/Resources.h"
 #include "vcl/description/DescriptionParser.h"
-#include "vcl/platform/QtString.h"
+#include "vcl/platform/qt/QtString.h"
 
 #include <QFile>
 #include <QFileInfo>

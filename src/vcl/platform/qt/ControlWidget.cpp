@@ -1,7 +1,7 @@
 #include "ControlWidget.h"
 
-#include "EventDispatch.h"
 #include "QtCanvas.h"
+#include "vcl/platform/EventDispatch.h"
 
 #include <QPaintEvent>
 #include <QPainter>

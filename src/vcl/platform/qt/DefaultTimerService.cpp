@@ -1,4 +1,4 @@
-#include "TimerService.h"
+#include "vcl/platform/TimerService.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "FormWindow.h"
 
 #include "ControlWidget.h"
-#include "EventDispatch.h"
-#include "FrameExtents.h"
 #include "MenuBar.h"
+#include "vcl/platform/EventDispatch.h"
+#include "vcl/platform/x11/FrameExtents.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 // client area's bottom and right edges when the controls reach beyond it.
 
 #include "FormPresentation.h"
-#include "WindowPeer.h"
+#include "vcl/platform/WindowPeer.h"
 
 #include <QWidget>
 

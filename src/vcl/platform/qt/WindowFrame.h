@@ -6,7 +6,7 @@
 // rectangle, and once the window manager shows the frame it really drew, the window is given
 // the outer rectangle it was meant to have, once.
 
-#include "WindowPeer.h"
+#include "vcl/platform/WindowPeer.h"
 
 #include <QList>
 #include <QMargins>

@@ -3,7 +3,7 @@
 // The plain widget behind what draws itself (a label, a shape, a panel, a form's client area):
 // it hands its paint events, through the guarded dispatch, to the painting it was made with.
 
-#include "ControlPeer.h"
+#include "vcl/platform/ControlPeer.h"
 
 #include <QWidget>
 

@@ -1,12 +1,12 @@
 #include "QtProcess.h"
 
-#include "BlockedCloseRequests.h"
 #include "FormWindow.h"
 #include "PaintThreads.h"
 #include "ProgramIcon.h"
 #include "QtAccessibility.h"
 #include "QtString.h"
 #include "QuitSignals.h"
+#include "vcl/platform/x11/BlockedCloseRequests.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,7 +1,6 @@
 #include "QtPlatform.h"
 
 #include "ControlWidget.h"
-#include "FontMetrics.h"
 #include "QtButton.h"
 #include "QtControl.h"
 #include "QtGraphics.h"
@@ -9,6 +8,7 @@
 #include "QtProcess.h"
 #include "QtScrollBar.h"
 #include "QtWindowPeer.h"
+#include "vcl/platform/FontMetrics.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -5,7 +5,7 @@
 // push the next one back; a tick that finds several periods elapsed (the thread was busy)
 // is delivered once.
 
-#include "TimerService.h"
+#include "vcl/platform/TimerService.h"
 
 #include <QHash>
 #include <QObject>

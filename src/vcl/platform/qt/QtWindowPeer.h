@@ -3,10 +3,10 @@
 // A form's window on Qt: a FormWindow, fitted to the window manager's frame by a WindowFrame,
 // its frame's functions withheld while a modal window blocks it (FrameFunctions).
 
-#include "FrameFunctions.h"
 #include "QtControl.h"
 #include "WindowFrame.h"
-#include "WindowPeer.h"
+#include "vcl/platform/WindowPeer.h"
+#include "vcl/platform/x11/FrameFunctions.h"
 
 #include <memory>
 #include <optional>

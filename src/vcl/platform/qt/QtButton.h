@@ -2,8 +2,8 @@
 
 // A push button's peer on Qt: a QPushButton that takes Enter wherever it has the focus.
 
-#include "ButtonPeer.h"
 #include "QtControl.h"
+#include "vcl/platform/ButtonPeer.h"
 
 namespace Vcl {
 

@@ -3,7 +3,7 @@
 // The platform on Qt: text measured with Qt's font metrics, system colours from the
 // application's palette.
 
-#include "Platform.h"
+#include "vcl/platform/Platform.h"
 
 namespace Vcl {
 

@@ -2,7 +2,7 @@
 
 // The canvas on a Qt painter.
 
-#include "Canvas.h"
+#include "vcl/platform/Canvas.h"
 
 #include <QFont>
 

@@ -4,7 +4,7 @@
 // the stop box; quit requests from the terminal's signals (QuitSignals) and close requests to
 // blocked windows (BlockedCloseRequests), watched while a host listens.
 
-#include "Process.h"
+#include "vcl/platform/Process.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "PlatformStart.h"
+#include "vcl/platform/PlatformStart.h"
 
 #include "QtString.h"
 #include "WindowSystemChoice.h"

@@ -11,8 +11,8 @@
 // (ServerProbe), so that a busy server never holds up the thread: the ticks go on, and the next
 // paint shows the latest place once the server is back.
 
-#include "Placements.h"
-#include "ServerProbe.h"
+#include "vcl/platform/Placements.h"
+#include "vcl/platform/x11/ServerProbe.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "QtAccessibility.h"
 
-#include "Accessibility.h"
 #include "QtString.h"
+#include "vcl/platform/Accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "WindowFrame.h"
 
-#include "FrameExtents.h"
 #include "QtGeometry.h"
-#include "WindowManagerState.h"
+#include "vcl/platform/x11/FrameExtents.h"
+#include "vcl/platform/x11/WindowManagerState.h"
 
 #include <QApplication>
 #include <QLoggingCategory>

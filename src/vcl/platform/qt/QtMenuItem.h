@@ -2,7 +2,7 @@
 
 // A menu item as a Qt action, with a Qt menu for its sub-items once it has any.
 
-#include "MenuPeers.h"
+#include "vcl/platform/MenuPeers.h"
 
 #include <QAction>
 #include <QMenu>

@@ -4,8 +4,8 @@
 // peer owns the widget unless the widget's Qt parent has deleted it first (a form's window goes
 // with every widget in it).
 
-#include "ControlPeer.h"
 #include "QtAccessibility.h"
+#include "vcl/platform/ControlPeer.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 // Countdowns from the event loop's precise timers.
 
-#include "TimerService.h"
+#include "vcl/platform/TimerService.h"
 
 #include <QHash>
 #include <QObject>

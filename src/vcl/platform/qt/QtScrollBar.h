@@ -4,7 +4,7 @@
 // shows the focus.
 
 #include "QtControl.h"
-#include "ScrollBarPeer.h"
+#include "vcl/platform/ScrollBarPeer.h"
 
 namespace Vcl {
 

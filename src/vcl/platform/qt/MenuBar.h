@@ -15,7 +15,7 @@
 //
 // Hidden actions take no place; disabled ones are drawn disabled and cannot be chosen.
 
-#include "MenuPeers.h"
+#include "vcl/platform/MenuPeers.h"
 
 #include <QPointer>
 #include <QStyleOptionMenuItem>
