@@ -6,11 +6,9 @@
 #define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include <doctest/doctest.h>
 
-#include "ProgramWindows.h"
+#include "support/ProgramFixture.h"
+
 #include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "vcl/Application.h"
 #include "vcl/platform/recording/RecordingWindow.h"
 
 #include <sstream>
@@ -70,20 +68,11 @@ struct Program
 {
     Program()
     {
-        new TApplication; // it is Application from now on
-        CreateProgramWindows();
+        ProgramFixture::create();
         // The ticks come from the test alone.
         Form1->Timer1->setEnabled(false);
     }
-    ~Program()
-    {
-        delete Application;
-        Form1 = nullptr;
-        AboutBox = nullptr;
-        Form3 = nullptr;
-        StepX = 0;
-        StepY = 0;
-    }
+    ~Program() { ProgramFixture::destroy(); }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 

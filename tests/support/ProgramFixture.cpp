@@ -1,13 +1,10 @@
 #include "ProgramFixture.h"
-#include "support/FormInternals.h"
 
 #include "ProgramWindows.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "vcl/Application.h"
-
-#include <QTest>
 
 using namespace Vcl;
 
@@ -34,13 +31,6 @@ void destroy()
     Form3 = nullptr;
     StepX = 0;
     StepY = 0;
-}
-
-bool showMainForm()
-{
-    Form1->Show();
-    return QTest::qWaitForWindowExposed(FormInternals::window(*Form1)) &&
-           QTest::qWaitForWindowActive(FormInternals::window(*Form1));
 }
 
 } // namespace ProgramFixture

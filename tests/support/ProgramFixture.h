@@ -15,7 +15,8 @@ void create();
 // call from a test's cleanup().
 void destroy();
 
-// Shows Form1 and waits until it is on screen and the active window.
+// Shows Form1 and waits until it is on screen and the active window (on Qt only:
+// MainFormShown.cpp).
 bool showMainForm();
 
 } // namespace ProgramFixture
