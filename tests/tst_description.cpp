@@ -1,8 +1,9 @@
-// Window descriptions applied to a form: what a faulty description is told
-// with (the file, the line and the culprit), and what a good one brings about:
-// every kind of property value, the stored order, the form's fields and the
-// parents of nested components. The faults of the text itself, and the tree a good one
-// becomes, are tst_description_parser's.
+// Window descriptions applied to a form: what a faulty description is told with (the file, the
+// line and the culprit), and what a good one brings about: every kind of property value, the
+// stored order, the form's fields and the parents of nested components; the program's design
+// as its descriptions store it; every class a description may name registered. The real
+// components on the recording platform, with no Qt. The faults of the text itself, and the
+// tree a good one becomes, are tst_description_parser's.
 
 // Index of this file:
 //   [SECTION] Fixture: a probe form and the error a text raises
@@ -11,32 +12,39 @@
 //   [SECTION] The program's design as its descriptions store it
 //   [SECTION] Every component and picture class registered
 
-#include "vcl/Application.h"
+#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
+#include <doctest/doctest.h>
+
 #include "vcl/Exceptions.h"
 #include "vcl/Form.h"
 #include "vcl/JPEGImage.h"
 #include "vcl/Label.h"
 #include "vcl/Menus.h"
 #include "vcl/Panel.h"
+#include "vcl/Resources.h"
 #include "vcl/ScrollBar.h"
 #include "vcl/Shape.h"
 #include "vcl/Timer.h"
 #include "vcl/description/ClassRegistry.h"
 #include "vcl/description/DescriptionLoader.h"
+#include "vcl/description/DescriptionParser.h"
 
-#include "support/WindowDesign.h"
-#include "vcl/platform/qt/QtString.h"
-
-#include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QtTest>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace Vcl;
 
 // [SECTION] Fixture: a probe form and the error a text raises
-// A form as the program writes them: published fields for its components and
-// handlers that note what they saw.
+// A form as the program writes them: fields for its components and handlers that note what
+// they saw.
 class TProbeForm : public TForm
 {
     VCL_FORM(TProbeForm, "");
@@ -50,7 +58,7 @@ public:
     VCL_FIELD(TMainMenu, MainMenu1);
     VCL_FIELD(TMenuItem, N1);
 
-    QList<int> positionsSeen; // by ScrollBar1Change
+    std::vector<int> positionsSeen; // by ScrollBar1Change
 
     VCL_HANDLER(ScrollBar1Change);
     VCL_HANDLER(FormResize);
@@ -59,7 +67,7 @@ public:
 
 void TProbeForm::ScrollBar1Change(TObject* Sender)
 {
-    positionsSeen.append(dynamic_cast<TScrollBar*>(Sender)->Position());
+    positionsSeen.push_back(dynamic_cast<TScrollBar*>(Sender)->Position());
 }
 void TProbeForm::FormResize(TObject*) {}
 void TProbeForm::N1Click(TObject*) {}
@@ -69,265 +77,249 @@ namespace {
 const String fileName = u"Probe.form";
 
 // The message of the EReadError that applying text raises; empty if none.
-QString readErrorOf(const QString& text)
+std::string readErrorOf(const std::string& text)
 {
     TProbeForm form(nullptr);
     try {
-        applyDescription(&form, text.toStdString(), fileName);
+        applyDescription(&form, text, fileName);
     } catch (const EReadError& e) {
-        return toQt(e.Message());
+        return e.Message().toUtf8();
     }
-    return QString();
+    return {};
 }
 
 } // namespace
 
-class DescriptionTest : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void faultsNameFileLineAndCulprit_data();
-    void faultsNameFileLineAndCulprit();
-    void fileErrorsNameTheFile();
-    void storedOrderIsFollowed_data();
-    void storedOrderIsFollowed();
-    void everyKindOfValueArrives();
-    void fieldsAndParentsAreBound();
-    void programDesignIsStored_data();
-    void programDesignIsStored();
-    void everyComponentClassIsRegistered_data();
-    void everyComponentClassIsRegistered();
-    void everyPictureClassIsRegistered();
-
-private:
-    TApplication m_app;
-};
-
 // [SECTION] Faults: the file, the line and the culprit named
-void DescriptionTest::faultsNameFileLineAndCulprit_data()
+TEST_CASE("a fault names the file, the line and the culprit")
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("line");
-    QTest::addColumn<QString>("pattern"); // what follows "Probe.form:<line>: "
-
-    QTest::newRow("unknown class") << QStringLiteral("TProbeForm Form1 {\n"
-                                                     "    Caption = \"x\"\n"
-                                                     "    TGizmo Gizmo1 {\n"
-                                                     "    }\n"
-                                                     "}\n")
-                                   << 3 << QStringLiteral("unknown class 'TGizmo'");
-    QTest::newRow("unknown property") << QStringLiteral("TProbeForm Form1 {\n"
-                                                        "    TPanel Panel1 {\n"
-                                                        "        Left = 1\n"
-                                                        "        Wobble = 2\n"
-                                                        "    }\n"
-                                                        "}\n")
-                                      << 4 << QStringLiteral("unknown property 'Wobble'.*TPanel");
-    QTest::newRow("unknown nested property")
-        << QStringLiteral("TProbeForm Form1 {\n"
-                          "    Font.Height = -11\n"
-                          "    Font.Foo = 3\n"
-                          "}\n")
-        << 3 << QStringLiteral("unknown property 'Foo'.*TFont");
-    QTest::newRow("property of a plain value") << QStringLiteral("TProbeForm Form1 {\n"
-                                                                 "    Left.Foo = 3\n"
-                                                                 "}\n")
-                                               << 2 << QStringLiteral("'Left'");
-    QTest::newRow("unknown enum value") << QStringLiteral("TProbeForm Form1 {\n"
-                                                          "    Color = clChartreuse\n"
-                                                          "}\n")
-                                        << 2 << QStringLiteral("'clChartreuse'.*'Color'");
-    QTest::newRow("unknown set element") << QStringLiteral("TProbeForm Form1 {\n"
-                                                           "    Font.Style = [fsBold, fsWavy]\n"
-                                                           "}\n")
-                                         << 2 << QStringLiteral("'fsWavy'.*'Font\\.Style'");
-    QTest::newRow("string for an int") << QStringLiteral("TProbeForm Form1 {\n"
-                                                         "    Left = \"ten\"\n"
-                                                         "}\n")
-                                       << 2 << QStringLiteral("wrong kind of value.*'Left'");
-    QTest::newRow("int for a bool") << QStringLiteral("TProbeForm Form1 {\n"
-                                                      "    AutoScroll = 1\n"
-                                                      "}\n")
-                                    << 2 << QStringLiteral("wrong kind of value.*'AutoScroll'");
-    QTest::newRow("unknown handler") << QStringLiteral("TProbeForm Form1 {\n"
-                                                       "    OnResize -> FormResized\n"
-                                                       "}\n")
-                                     << 2 << QStringLiteral("unknown handler 'FormResized'");
-    QTest::newRow("event given '='") << QStringLiteral("TProbeForm Form1 {\n"
-                                                       "    OnResize = FormResize\n"
-                                                       "}\n")
-                                     << 2 << QStringLiteral("'OnResize' is an event.*'->'");
-    QTest::newRow("property given '->'") << QStringLiteral("TProbeForm Form1 {\n"
-                                                           "    Caption -> FormResize\n"
-                                                           "}\n")
-                                         << 2 << QStringLiteral("'Caption' is not an event");
-    QTest::newRow("two components with one name") << QStringLiteral("TProbeForm Form1 {\n"
-                                                                    "    TPanel Panel2 {\n"
-                                                                    "    }\n"
-                                                                    "    TPanel Panel2 {\n"
-                                                                    "    }\n"
-                                                                    "}\n")
-                                                  << 4 << QStringLiteral("'Panel2'");
-    QTest::newRow("names differing in case only") << QStringLiteral("TProbeForm Form1 {\n"
-                                                                    "    TLabel Label1 {\n"
-                                                                    "    }\n"
-                                                                    "    TLabel LABEL1 {\n"
-                                                                    "    }\n"
-                                                                    "}\n")
-                                                  << 4 << QStringLiteral("'LABEL1'");
-    QTest::newRow("field of another class") << QStringLiteral("TProbeForm Form1 {\n"
-                                                              "    TLabel Shape1 {\n"
-                                                              "    }\n"
-                                                              "}\n")
-                                            << 2 << QStringLiteral("'Shape1'.*TLabel");
-    QTest::newRow("reference to an unknown component")
-        << QStringLiteral("TProbeForm Form1 {\n"
-                          "    Menu = MainMenu2\n"
-                          "    TMainMenu MainMenu1 {\n"
-                          "    }\n"
-                          "}\n")
-        << 2 << QStringLiteral("unknown component 'MainMenu2'");
-    QTest::newRow("reference to a component of another class")
-        << QStringLiteral("TProbeForm Form1 {\n"
-                          "    TPanel Panel1 {\n"
-                          "    }\n"
-                          "    Menu = Panel1\n"
-                          "}\n")
-        << 4 << QStringLiteral("'Panel1'.*TMainMenu");
-    QTest::newRow("root of another class") << QStringLiteral("# the About box\n"
-                                                             "TAboutBox Form1 {\n"
-                                                             "}\n")
-                                           << 2 << QStringLiteral("'TAboutBox'.*'TProbeForm'");
-    QTest::newRow("int above the range") << QStringLiteral("TProbeForm Form1 {\n"
-                                                           "    TPanel Panel1 {\n"
-                                                           "        Left = 5000000000\n"
-                                                           "    }\n"
-                                                           "}\n")
-                                         << 3 << QStringLiteral("5000000000.*range.*'Left'");
-    QTest::newRow("int below the range") << QStringLiteral("TProbeForm Form1 {\n"
-                                                           "    Top = -2147483649\n"
-                                                           "}\n")
-                                         << 2 << QStringLiteral("-2147483649.*range.*'Top'");
-    QTest::newRow("negative for an unsigned") << QStringLiteral("TProbeForm Form1 {\n"
-                                                                "    TTimer Timer1 {\n"
-                                                                "        Interval = -1\n"
-                                                                "    }\n"
-                                                                "}\n")
-                                              << 3 << QStringLiteral("'Interval'");
-    // A form's PixelsPerInch and TextHeight and a scroll bar's PageSize are stored for the
-    // design and ignored, but only as the integers they are, and only on their own classes.
-    QTest::newRow("ignored setting given a string")
-        << QStringLiteral("TProbeForm Form1 {\n"
-                          "    PixelsPerInch = 96\n"
-                          "    TextHeight = \"13\"\n"
-                          "}\n")
-        << 3 << QStringLiteral("wrong kind.*'TextHeight'");
-    QTest::newRow("ignored setting above the range")
-        << QStringLiteral("TProbeForm Form1 {\n"
-                          "    PixelsPerInch = 5000000000\n"
-                          "}\n")
-        << 2 << QStringLiteral("5000000000.*range.*'PixelsPerInch'");
-    QTest::newRow("ignored setting of a plain value") << QStringLiteral("TProbeForm Form1 {\n"
-                                                                        "    TextHeight.Foo = 3\n"
-                                                                        "}\n")
-                                                      << 2 << QStringLiteral("'TextHeight'.*own");
-    QTest::newRow("ignored setting given a set") << QStringLiteral("TProbeForm Form1 {\n"
-                                                                   "    TScrollBar ScrollBar1 {\n"
-                                                                   "        PageSize = [akTop]\n"
-                                                                   "    }\n"
-                                                                   "}\n")
-                                                 << 3 << QStringLiteral("wrong kind.*'PageSize'");
-    QTest::newRow("ignored setting on a control")
-        << QStringLiteral("TProbeForm Form1 {\n"
-                          "    TPanel Panel1 {\n"
-                          "        TextHeight = 13\n"
-                          "    }\n"
-                          "}\n")
-        << 3 << QStringLiteral("unknown property 'TextHeight'");
-}
-
-void DescriptionTest::faultsNameFileLineAndCulprit()
-{
-    QFETCH(QString, text);
-    QFETCH(int, line);
-    QFETCH(QString, pattern);
-
-    const QString message = readErrorOf(text);
-    const QRegularExpression expected(QStringLiteral("^%1:%2: .*%3")
-                                          .arg(QRegularExpression::escape(toQt(fileName)))
-                                          .arg(line)
-                                          .arg(pattern));
-    QVERIFY2(expected.isValid(), qPrintable(expected.errorString()));
-    QVERIFY2(expected.match(message).hasMatch(),
-             qPrintable(QStringLiteral("message: \"%1\"").arg(message)));
-}
-
-void DescriptionTest::fileErrorsNameTheFile()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("Broken.form"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("TProbeForm Form1 {\n    Left = clRed\n}\n");
-    file.close();
-
-    // Only the file's own name, not the directory it lies in.
-    const QList<std::pair<QString, QString>> cases = {
-        {path, QStringLiteral("Broken.form:2: ")},
-        {dir.filePath(QStringLiteral("Missing.form")), QStringLiteral("Missing.form: ")},
+    const struct
+    {
+        const char* name;
+        const char* text;
+        int line;
+        const char* pattern; // what follows "Probe.form:<line>: "
+    } cases[] = {
+        {"unknown class",
+         "TProbeForm Form1 {\n"
+         "    Caption = \"x\"\n"
+         "    TGizmo Gizmo1 {\n"
+         "    }\n"
+         "}\n",
+         3, "unknown class 'TGizmo'"},
+        {"unknown property",
+         "TProbeForm Form1 {\n"
+         "    TPanel Panel1 {\n"
+         "        Left = 1\n"
+         "        Wobble = 2\n"
+         "    }\n"
+         "}\n",
+         4, "unknown property 'Wobble'.*TPanel"},
+        {"unknown nested property",
+         "TProbeForm Form1 {\n"
+         "    Font.Height = -11\n"
+         "    Font.Foo = 3\n"
+         "}\n",
+         3, "unknown property 'Foo'.*TFont"},
+        {"property of a plain value",
+         "TProbeForm Form1 {\n"
+         "    Left.Foo = 3\n"
+         "}\n",
+         2, "'Left'"},
+        {"unknown enum value",
+         "TProbeForm Form1 {\n"
+         "    Color = clChartreuse\n"
+         "}\n",
+         2, "'clChartreuse'.*'Color'"},
+        {"unknown set element",
+         "TProbeForm Form1 {\n"
+         "    Font.Style = [fsBold, fsWavy]\n"
+         "}\n",
+         2, "'fsWavy'.*'Font\\.Style'"},
+        {"string for an int",
+         "TProbeForm Form1 {\n"
+         "    Left = \"ten\"\n"
+         "}\n",
+         2, "wrong kind of value.*'Left'"},
+        {"int for a bool",
+         "TProbeForm Form1 {\n"
+         "    AutoScroll = 1\n"
+         "}\n",
+         2, "wrong kind of value.*'AutoScroll'"},
+        {"unknown handler",
+         "TProbeForm Form1 {\n"
+         "    OnResize -> FormResized\n"
+         "}\n",
+         2, "unknown handler 'FormResized'"},
+        {"event given '='",
+         "TProbeForm Form1 {\n"
+         "    OnResize = FormResize\n"
+         "}\n",
+         2, "'OnResize' is an event.*'->'"},
+        {"property given '->'",
+         "TProbeForm Form1 {\n"
+         "    Caption -> FormResize\n"
+         "}\n",
+         2, "'Caption' is not an event"},
+        {"two components with one name",
+         "TProbeForm Form1 {\n"
+         "    TPanel Panel2 {\n"
+         "    }\n"
+         "    TPanel Panel2 {\n"
+         "    }\n"
+         "}\n",
+         4, "'Panel2'"},
+        {"names differing in case only",
+         "TProbeForm Form1 {\n"
+         "    TLabel Label1 {\n"
+         "    }\n"
+         "    TLabel LABEL1 {\n"
+         "    }\n"
+         "}\n",
+         4, "'LABEL1'"},
+        {"field of another class",
+         "TProbeForm Form1 {\n"
+         "    TLabel Shape1 {\n"
+         "    }\n"
+         "}\n",
+         2, "'Shape1'.*TLabel"},
+        {"reference to an unknown component",
+         "TProbeForm Form1 {\n"
+         "    Menu = MainMenu2\n"
+         "    TMainMenu MainMenu1 {\n"
+         "    }\n"
+         "}\n",
+         2, "unknown component 'MainMenu2'"},
+        {"reference to a component of another class",
+         "TProbeForm Form1 {\n"
+         "    TPanel Panel1 {\n"
+         "    }\n"
+         "    Menu = Panel1\n"
+         "}\n",
+         4, "'Panel1'.*TMainMenu"},
+        {"root of another class",
+         "# the About box\n"
+         "TAboutBox Form1 {\n"
+         "}\n",
+         2, "'TAboutBox'.*'TProbeForm'"},
+        {"int above the range",
+         "TProbeForm Form1 {\n"
+         "    TPanel Panel1 {\n"
+         "        Left = 5000000000\n"
+         "    }\n"
+         "}\n",
+         3, "5000000000.*range.*'Left'"},
+        {"int below the range",
+         "TProbeForm Form1 {\n"
+         "    Top = -2147483649\n"
+         "}\n",
+         2, "-2147483649.*range.*'Top'"},
+        {"negative for an unsigned",
+         "TProbeForm Form1 {\n"
+         "    TTimer Timer1 {\n"
+         "        Interval = -1\n"
+         "    }\n"
+         "}\n",
+         3, "'Interval'"},
+        {"ignored setting given a string",
+         "TProbeForm Form1 {\n"
+         "    PixelsPerInch = 96\n"
+         "    TextHeight = \"13\"\n"
+         "}\n",
+         3, "wrong kind.*'TextHeight'"},
+        {"ignored setting above the range",
+         "TProbeForm Form1 {\n"
+         "    PixelsPerInch = 5000000000\n"
+         "}\n",
+         2, "5000000000.*range.*'PixelsPerInch'"},
+        {"ignored setting of a plain value",
+         "TProbeForm Form1 {\n"
+         "    TextHeight.Foo = 3\n"
+         "}\n",
+         2, "'TextHeight'.*own"},
+        {"ignored setting given a set",
+         "TProbeForm Form1 {\n"
+         "    TScrollBar ScrollBar1 {\n"
+         "        PageSize = [akTop]\n"
+         "    }\n"
+         "}\n",
+         3, "wrong kind.*'PageSize'"},
+        {"ignored setting on a control",
+         "TProbeForm Form1 {\n"
+         "    TPanel Panel1 {\n"
+         "        TextHeight = 13\n"
+         "    }\n"
+         "}\n",
+         3, "unknown property 'TextHeight'"},
     };
-    for (const auto& [file, prefix] : cases) {
-        TProbeForm form(nullptr);
-        try {
-            readDescription(&form, file.toStdString());
-            QFAIL(qPrintable(QStringLiteral("%1 was read without an error").arg(file)));
-        } catch (const EReadError& e) {
-            QVERIFY2(toQt(e.Message()).startsWith(prefix), qPrintable(toQt(e.Message())));
-        }
+    for (const auto& c : cases) {
+        CAPTURE(c.name);
+        const std::string message = readErrorOf(c.text);
+        CAPTURE(message);
+        const std::regex expected("^Probe\\.form:" + std::to_string(c.line) + ": .*" + c.pattern);
+        CHECK(std::regex_search(message, expected));
     }
 }
 
+TEST_CASE("a file's faults name the file, not the folder it lies in")
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("zumpel-description-" +
+         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path broken = folder / "Broken.form";
+    std::ofstream(broken) << "TProbeForm Form1 {\n    Left = clRed\n}\n";
+
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {broken, "Broken.form:2: "},
+        {folder / "Missing.form", "Missing.form: "},
+    };
+    for (const auto& [path, prefix] : cases) {
+        CAPTURE(path.string());
+        TProbeForm form(nullptr);
+        std::string message;
+        try {
+            readDescription(&form, path.string());
+        } catch (const EReadError& e) {
+            message = e.Message().toUtf8();
+        }
+        CHECK(message.starts_with(prefix));
+    }
+    std::filesystem::remove_all(folder);
+}
+
 // [SECTION] Good descriptions: stored order, values, fields and parents
-void DescriptionTest::storedOrderIsFollowed_data()
+TEST_CASE("settings and handlers take effect in the stored order")
 {
-    QTest::addColumn<QString>("entries");
-    QTest::addColumn<QList<int>>("positionsSeen");
-
-    QTest::newRow("range before the handler") << QStringLiteral("Min = 1\n"
-                                                                "Max = 100\n"
-                                                                "Position = 10\n"
-                                                                "OnChange -> ScrollBar1Change\n")
-                                              << QList<int>{};
-    QTest::newRow("handler before Min") << QStringLiteral("OnChange -> ScrollBar1Change\n"
-                                                          "Min = 1\n"
-                                                          "Max = 100\n")
-                                        << QList<int>{1};
-    QTest::newRow("handler between") << QStringLiteral("Min = 1\n"
-                                                       "OnChange -> ScrollBar1Change\n"
-                                                       "Position = 10\n"
-                                                       "Max = 5\n")
-                                     << QList<int>{10, 5};
+    const struct
+    {
+        const char* name;
+        const char* entries;
+        std::vector<int> positionsSeen;
+    } cases[] = {
+        {"range before the handler",
+         "Min = 1\nMax = 100\nPosition = 10\nOnChange -> ScrollBar1Change\n",
+         {}},
+        {"handler before Min", "OnChange -> ScrollBar1Change\nMin = 1\nMax = 100\n", {1}},
+        {"handler between",
+         "Min = 1\nOnChange -> ScrollBar1Change\nPosition = 10\nMax = 5\n",
+         {10, 5}},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(c.name);
+        TProbeForm form(nullptr);
+        applyDescription(&form,
+                         std::string("TProbeForm Form1 {\n    TScrollBar ScrollBar1 {\n") +
+                             c.entries + "    }\n}\n",
+                         fileName);
+        REQUIRE(form.ScrollBar1);
+        CHECK(form.positionsSeen == c.positionsSeen);
+        CHECK(form.ScrollBar1->OnChange().handlerName() == u"ScrollBar1Change");
+    }
 }
 
-void DescriptionTest::storedOrderIsFollowed()
-{
-    QFETCH(QString, entries);
-    QFETCH(QList<int>, positionsSeen);
-
-    TProbeForm form(nullptr);
-    applyDescription(&form,
-                     QStringLiteral("TProbeForm Form1 {\n    TScrollBar ScrollBar1 {\n%1    }\n}\n")
-                         .arg(entries)
-                         .toStdString(),
-                     fileName);
-    QVERIFY(form.ScrollBar1);
-    QCOMPARE(form.positionsSeen, positionsSeen);
-    QCOMPARE(form.ScrollBar1->OnChange().handlerName(), String(u"ScrollBar1Change"));
-}
-
-void DescriptionTest::everyKindOfValueArrives()
+TEST_CASE("every kind of value arrives")
 {
     TProbeForm form(nullptr);
     applyDescription(&form, R"(# every kind of value
@@ -366,39 +358,39 @@ TProbeForm Form1 {
 )",
                      fileName);
 
-    QCOMPARE(toQt(form.Name()), QStringLiteral("Form1"));
-    QCOMPARE(toQt(form.Caption()), QStringLiteral("Зумпель \"мяч\"\\2\tпуск\n и стоп"));
-    QVERIFY(form.MainMenu1);
-    QCOMPARE(form.Menu(), form.MainMenu1);
-    QCOMPARE(form.Color(), clGradientActiveCaption);
-    QCOMPARE(form.Font()->Height(), -13);
-    QCOMPARE(form.Font()->Style(), TFontStyles(fsBold) | fsUnderline);
-    QCOMPARE(toQt(form.Font()->Name()), QStringLiteral("Arial"));
-    QCOMPARE(form.Font()->Color(), clBtnText);
-    QCOMPARE(form.Font()->Charset(), RUSSIAN_CHARSET);
-    QCOMPARE(form.BorderIcons(), TBorderIcons());
-    QCOMPARE(form.AutoScroll(), false);
+    CHECK(form.Name() == u"Form1");
+    CHECK(form.Caption() == String("Зумпель \"мяч\"\\2\tпуск\n и стоп"));
+    REQUIRE(form.MainMenu1);
+    CHECK(form.Menu() == form.MainMenu1);
+    CHECK(form.Color() == clGradientActiveCaption);
+    CHECK(form.Font()->Height() == -13);
+    CHECK(form.Font()->Style() == (TFontStyles(fsBold) | fsUnderline));
+    CHECK(form.Font()->Name() == u"Arial");
+    CHECK(form.Font()->Color() == clBtnText);
+    CHECK(form.Font()->Charset() == RUSSIAN_CHARSET);
+    CHECK(form.BorderIcons() == TBorderIcons());
+    CHECK_FALSE(form.AutoScroll());
 
-    QVERIFY(form.Panel1);
-    QCOMPARE(form.Panel1->Left(), -7);
-    QCOMPARE(form.Panel1->Top(), 16);
-    QCOMPARE(form.Panel1->Anchors(), TAnchors(akLeft) | akTop | akRight | akBottom);
-    QCOMPARE(int(form.Panel1->Color()), 0x00FF8000);
-    QCOMPARE(form.Panel1->BevelOuter(), bvLowered);
+    REQUIRE(form.Panel1);
+    CHECK(form.Panel1->Left() == -7);
+    CHECK(form.Panel1->Top() == 16);
+    CHECK(form.Panel1->Anchors() == (TAnchors(akLeft) | akTop | akRight | akBottom));
+    CHECK(int(form.Panel1->Color()) == 0x00FF8000);
+    CHECK(form.Panel1->BevelOuter() == bvLowered);
 
-    QVERIFY(form.Shape1);
-    QCOMPARE(form.Shape1->Shape(), stEllipse);
-    QCOMPARE(form.Shape1->Brush()->Color(), clYellow);
-    QCOMPARE(form.Shape1->Pen()->Width(), 3);
+    REQUIRE(form.Shape1);
+    CHECK(form.Shape1->Shape() == stEllipse);
+    CHECK(form.Shape1->Brush()->Color() == clYellow);
+    CHECK(form.Shape1->Pen()->Width() == 3);
 
-    QVERIFY(form.N1);
-    QCOMPARE(toQt(form.N1->Caption()), QStringLiteral("&Файл"));
-    QCOMPARE(form.N1->Enabled(), false);
-    QCOMPARE(form.N1->OnClick().receiver(), &form);
-    QCOMPARE(form.N1->OnClick().handlerName(), String(u"N1Click"));
+    REQUIRE(form.N1);
+    CHECK(form.N1->Caption() == String("&Файл"));
+    CHECK_FALSE(form.N1->Enabled());
+    CHECK(form.N1->OnClick().receiver() == &form);
+    CHECK(form.N1->OnClick().handlerName() == u"N1Click");
 }
 
-void DescriptionTest::fieldsAndParentsAreBound()
+TEST_CASE("fields receive their components, and nested components their parents")
 {
     TProbeForm form(nullptr);
     applyDescription(&form, R"(TProbeForm Form1 {
@@ -423,110 +415,136 @@ void DescriptionTest::fieldsAndParentsAreBound()
 })",
                      fileName);
 
-    // Fields of the form receive the components of their names; the others are
-    // found by name.
+    // Fields of the form receive the components of their names; the others are found by
+    // name.
     const std::pair<const char*, TComponent*> fields[] = {{"Panel1", form.Panel1},
                                                           {"Shape1", form.Shape1},
                                                           {"ScrollBar1", form.ScrollBar1},
                                                           {"MainMenu1", form.MainMenu1},
                                                           {"N1", form.N1}};
     for (const auto& [name, component] : fields) {
-        QVERIFY2(component, name);
-        QCOMPARE(component, form.FindComponent(name));
-        QCOMPARE(component->Owner(), &form);
+        CAPTURE(name);
+        REQUIRE(component);
+        CHECK(component == form.FindComponent(name));
+        CHECK(component->Owner() == &form);
     }
     auto* panel2 = dynamic_cast<TPanel*>(form.FindComponent(u"Panel2"));
     auto* label1 = dynamic_cast<TLabel*>(form.FindComponent(u"Label1"));
     auto* n2 = dynamic_cast<TMenuItem*>(form.FindComponent(u"N2"));
     auto* n3 = dynamic_cast<TMenuItem*>(form.FindComponent(u"N3"));
-    QVERIFY(panel2 && label1 && n2 && n3);
+    REQUIRE((panel2 && label1 && n2 && n3));
     for (TComponent* component : form.Components())
-        QCOMPARE(component->Owner(), &form);
+        CHECK(component->Owner() == &form);
 
-    QCOMPARE(form.Panel1->Parent(), &form);
-    QCOMPARE(form.Shape1->Parent(), form.Panel1);
-    QCOMPARE(panel2->Parent(), form.Panel1);
-    QCOMPARE(label1->Parent(), panel2);
-    QCOMPARE(form.ScrollBar1->Parent(), &form);
-    QCOMPARE(form.Panel1->Controls(), (std::vector<TControl*>{form.Shape1, panel2}));
-    QCOMPARE(panel2->Controls(), std::vector<TControl*>{label1});
-    QCOMPARE(form.MainMenu1->Items(), (std::vector<TMenuItem*>{form.N1, n2}));
-    QCOMPARE(n2->Items(), std::vector<TMenuItem*>{n3});
+    CHECK(form.Panel1->Parent() == &form);
+    CHECK(form.Shape1->Parent() == form.Panel1);
+    CHECK(panel2->Parent() == form.Panel1);
+    CHECK(label1->Parent() == panel2);
+    CHECK(form.ScrollBar1->Parent() == &form);
+    CHECK(form.Panel1->Controls() == std::vector<TControl*>{form.Shape1, panel2});
+    CHECK(panel2->Controls() == std::vector<TControl*>{label1});
+    CHECK(form.MainMenu1->Items() == std::vector<TMenuItem*>{form.N1, n2});
+    CHECK(n2->Items() == std::vector<TMenuItem*>{n3});
 
-    for (TComponent* component : form.Components())
-        QVERIFY2(!component->Loading(), qPrintable(toQt(component->Name())));
-    QVERIFY(!form.Loading());
+    for (TComponent* component : form.Components()) {
+        CAPTURE(component->Name().toUtf8());
+        CHECK_FALSE(component->Loading());
+    }
+    CHECK_FALSE(form.Loading());
 }
 
 // [SECTION] The program's design as its descriptions store it
-// The one place that holds the numbers: every other test reads them from the descriptions, so
-// that a description changed by mistake is caught here.
-void DescriptionTest::programDesignIsStored_data()
+namespace {
+
+// The window description built into the program under this name, as a tree.
+std::unique_ptr<DescriptionNode> programDescription(const std::string& resource)
 {
-    QTest::addColumn<QString>("unit");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("bounds");
-    const QString main = QStringLiteral("Unit1");
-    QTest::newRow("main window") << main << QStringLiteral("Form1") << QRect(153, 67, 554, 441);
-    QTest::newRow("field") << main << QStringLiteral("Panel1") << QRect(0, 0, 361, 296);
-    QTest::newRow("ball") << main << QStringLiteral("Shape1") << QRect(0, 0, 33, 33);
-    QTest::newRow("start") << main << QStringLiteral("Button1") << QRect(0, 303, 129, 49);
-    QTest::newRow("stop") << main << QStringLiteral("Button2") << QRect(144, 303, 129, 49);
-    QTest::newRow("step across") << main << QStringLiteral("ScrollBar1") << QRect(377, 72, 161, 25);
-    QTest::newRow("step down") << main << QStringLiteral("ScrollBar2") << QRect(377, 120, 161, 25);
-    QTest::newRow("period") << main << QStringLiteral("ScrollBar3") << QRect(377, 168, 161, 25);
-    QTest::newRow("label across") << main << QStringLiteral("Label1") << QRect(368, 56, 110, 13);
-    QTest::newRow("label down") << main << QStringLiteral("Label2") << QRect(368, 104, 94, 13);
-    QTest::newRow("label period") << main << QStringLiteral("Label3") << QRect(368, 152, 81, 13);
-    QTest::newRow("help window") << QStringLiteral("Unit3") << QStringLiteral("Form3")
-                                 << QRect(268, 173, 235, 158);
-    // The About box is centred; only its client size is the design's.
-    QTest::newRow("About box") << QStringLiteral("Unit2") << QString() << QRect(0, 0, 298, 213);
+    const std::optional<Resources::Bytes> bytes = Resources::find(resource);
+    REQUIRE(bytes);
+    return parseDescription(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+        String::fromUtf8(resource));
 }
 
-void DescriptionTest::programDesignIsStored()
+const DescriptionNode* findNode(const DescriptionNode& node, const String& name)
 {
-    QFETCH(QString, unit);
-    QFETCH(QString, name);
-    QFETCH(QRect, bounds);
+    if (node.name == name)
+        return &node;
+    for (const DescriptionEntry& entry : node.entries)
+        if (entry.component)
+            if (const DescriptionNode* found = findNode(*entry.component, name))
+                return found;
+    return nullptr;
+}
 
-    const WindowDesign design(QStringLiteral(":/forms/%1.form").arg(unit));
-    if (name.isEmpty())
-        QCOMPARE(design.clientSize(), bounds.size());
-    else
-        QCOMPARE(design.bounds(name), bounds);
+// The integer stored for a property of the node; -1 when none is.
+std::int64_t stored(const DescriptionNode& node, const String& property)
+{
+    for (const DescriptionEntry& entry : node.entries)
+        if (entry.kind == DescriptionEntry::Kind::Property && entry.name == property)
+            return entry.value.integer;
+    return -1;
+}
+
+} // namespace
+
+// The one place that holds the numbers: every other test reads them from the descriptions, so
+// that a description changed by mistake is caught here.
+TEST_CASE("the program's design is stored in its descriptions")
+{
+    const struct
+    {
+        const char* name;
+        const char* unit;
+        const char* component;
+        TRect bounds;
+    } cases[] = {
+        {"main window", "Unit1", "Form1", {153, 67, 554, 441}},
+        {"field", "Unit1", "Panel1", {0, 0, 361, 296}},
+        {"ball", "Unit1", "Shape1", {0, 0, 33, 33}},
+        {"start", "Unit1", "Button1", {0, 303, 129, 49}},
+        {"stop", "Unit1", "Button2", {144, 303, 129, 49}},
+        {"step across", "Unit1", "ScrollBar1", {377, 72, 161, 25}},
+        {"step down", "Unit1", "ScrollBar2", {377, 120, 161, 25}},
+        {"period", "Unit1", "ScrollBar3", {377, 168, 161, 25}},
+        {"label across", "Unit1", "Label1", {368, 56, 110, 13}},
+        {"label down", "Unit1", "Label2", {368, 104, 94, 13}},
+        {"label period", "Unit1", "Label3", {368, 152, 81, 13}},
+        {"help window", "Unit3", "Form3", {268, 173, 235, 158}},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(c.name);
+        const auto tree = programDescription(std::string(":/forms/") + c.unit + ".form");
+        const DescriptionNode* node = findNode(*tree, String(c.component));
+        REQUIRE(node);
+        CHECK(stored(*node, u"Left") == c.bounds.left);
+        CHECK(stored(*node, u"Top") == c.bounds.top);
+        CHECK(stored(*node, u"Width") == c.bounds.width);
+        CHECK(stored(*node, u"Height") == c.bounds.height);
+    }
+    // The About box is centred; only its client size is the design's.
+    const auto about = programDescription(":/forms/Unit2.form");
+    CHECK(stored(*about, u"ClientWidth") == 298);
+    CHECK(stored(*about, u"ClientHeight") == 213);
 }
 
 // [SECTION] Every component and picture class registered
-void DescriptionTest::everyComponentClassIsRegistered_data()
+TEST_CASE("every class a description may name is registered")
 {
-    QTest::addColumn<QString>("className");
-    // Every class a window description may name. Each registers itself from its own source
-    // file, which a program need not otherwise reference.
-    for (const char* name : {"TPanel", "TShape", "TImage", "TLabel", "TButton", "TScrollBar",
-                             "TTimer", "TMainMenu", "TMenuItem"})
-        QTest::newRow(name) << QString::fromLatin1(name);
-}
-
-void DescriptionTest::everyComponentClassIsRegistered()
-{
-    QFETCH(QString, className);
-
-    TProbeForm owner(nullptr);
-    const TComponent* component = ComponentClasses::instance().create(fromQt(className), &owner);
-    QVERIFY2(component, qPrintable(className + QStringLiteral(" is not registered")));
-    QCOMPARE(toQt(component->ClassName()), className);
-    QCOMPARE(component->Owner(), &owner);
-}
-
-void DescriptionTest::everyPictureClassIsRegistered()
-{
-    // The one class picture data may be stored as; it registers itself from its own source
-    // file too, which nothing else references.
+    // Each registers itself from its own source file, which a program need not otherwise
+    // reference.
+    for (const char* className : {"TPanel", "TShape", "TImage", "TLabel", "TButton", "TScrollBar",
+                                  "TTimer", "TMainMenu", "TMenuItem"}) {
+        CAPTURE(className);
+        TProbeForm owner(nullptr);
+        const TComponent* component =
+            ComponentClasses::instance().create(String(className), &owner);
+        REQUIRE(component);
+        CHECK(component->ClassName() == String(className));
+        CHECK(component->Owner() == &owner);
+    }
+    // The one class picture data may be stored as.
     const std::unique_ptr<TGraphic> graphic(GraphicClasses::instance().create(u"TJPEGImage"));
-    QVERIFY2(graphic, "TJPEGImage is not registered");
-    QVERIFY(dynamic_cast<TJPEGImage*>(graphic.get()));
+    REQUIRE(graphic);
+    CHECK(dynamic_cast<TJPEGImage*>(graphic.get()));
 }
-
-QTEST_MAIN(DescriptionTest)
-#include "tst_description.moc"

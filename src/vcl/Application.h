@@ -90,8 +90,8 @@ private:
 
 extern TApplication* Application;
 
-// Runs the whole program: makes the Qt application and Application, runs
-// the start-up sequence, and returns the exit code. An error escaping the
+// Runs the whole program: makes the platform's application object and
+// Application, runs the start-up sequence, and returns the exit code. An error escaping the
 // sequence is shown in an "Application Error" box and gives exit code 1.
 int RunProgram(int& argc, char** argv, const std::function<void()>& startUp);
 

@@ -50,7 +50,7 @@ const AccessibleClass accessibleForm(
         return static_cast<const TForm&>(form).BorderStyle() == bsDialog ? AccessibleRole::Dialog
                                                                          : AccessibleRole::Window;
     },
-    AccessibleClass::widgetName);
+    AccessibleClass::platformName);
 } // namespace
 
 // [SECTION] Creation and the window description

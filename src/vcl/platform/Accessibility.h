@@ -37,7 +37,7 @@ enum class AccessibleRole
 class AccessibleClass
 {
 public:
-    // The role a control says for itself, asked when a screen reader first meets its widget.
+    // The role a control says for itself, asked when a screen reader first meets it.
     using RoleOf = AccessibleRole (*)(const TObject& control);
     // The name, asked each time it is read, so that a caption set later is what it hears.
     using NameOf = String (*)(const TObject& control);
@@ -46,10 +46,10 @@ public:
     AccessibleClass(const ClassInfo& controlClass, AccessibleRole role, NameOf name);
     AccessibleClass(const ClassInfo& controlClass, RoleOf role, NameOf name);
 
-    // Names for controls that have none of their own: no name at all, or the widget's (a
-    // window's, its title).
+    // Names for controls that have none of their own: no name at all, or the one the platform
+    // gives (a window's, its title).
     static String nameless(const TObject& control);
-    static constexpr NameOf widgetName = nullptr;
+    static constexpr NameOf platformName = nullptr;
 };
 
 // What a screen reader is told of a control: its role, and how its name is read now (none: the
