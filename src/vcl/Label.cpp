@@ -2,6 +2,7 @@
 
 #include "ClassInfo.h"
 #include "TextBlock.h"
+#include "description/CharacterClass.h"
 #include "description/ClassRegistry.h"
 #include "platform/Accessibility.h"
 #include "platform/Canvas.h"
@@ -23,14 +24,6 @@ VCL_CLASS_INFO(TLabel, TControl, property("Caption", &TLabel::Caption, &TLabel::
 namespace {
 // To a screen reader a label is static text named as it is drawn: without accelerator marks,
 // the wrapped lines joined again.
-bool isWhiteSpace(char16_t unit)
-{
-    return (unit >= u'\t' && unit <= u'\r') || unit == u' ' || unit == u'\u0085' ||
-           unit == u'\u00A0' || unit == u'\u1680' || (unit >= u'\u2000' && unit <= u'\u200A') ||
-           unit == u'\u2028' || unit == u'\u2029' || unit == u'\u202F' || unit == u'\u205F' ||
-           unit == u'\u3000';
-}
-
 // The lines as one text, each run of white space in and between them one space, none at
 // either end.
 String readAsOne(const std::vector<String>& lines)
@@ -40,7 +33,7 @@ String readAsOne(const std::vector<String>& lines)
     for (const String& line : lines) {
         spaceDue = true;
         for (const char16_t unit : line.units()) {
-            if (isWhiteSpace(unit)) {
+            if (isSpace(unit)) {
                 spaceDue = true;
                 continue;
             }
