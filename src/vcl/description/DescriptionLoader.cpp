@@ -361,7 +361,13 @@ void applyDescription(TComponent* root, std::string_view utf8, const String& fil
 
 void readDescription(TComponent* root, const std::string& path)
 {
-    const String fileName = String::fromUtf8(std::string_view(path).substr(path.rfind('/') + 1));
+#ifdef _WIN32
+    const char* const separators = "/\\"; // Windows takes either
+#else
+    const char* const separators = "/";
+#endif
+    const String fileName =
+        String::fromUtf8(std::string_view(path).substr(path.find_last_of(separators) + 1));
     if (Resources::isResourcePath(path)) {
         const std::optional<Resources::Bytes> bytes = Resources::find(path);
         if (!bytes)
