@@ -6,7 +6,8 @@
 #                                  benchmark built elsewhere)
 #       [LIBRARIES target...]      linked to the test program, besides Qt6::Test
 #       [DOCTEST]                  a test of plain C++ on doctest, in place of Qt6::Test: it
-#                                  builds with any C++20 compiler and needs no Qt
+#                                  builds with any C++20 compiler and needs no Qt; its main()
+#                                  is tests/support/DoctestMain.cpp
 #       [DEFINES definition...]    compile definitions of the test program
 #       [DEPENDS target...]        targets to build before the test program
 #       [ENVIRONMENT VAR=value...]
@@ -39,7 +40,7 @@ function(zumpel_add_test)
         endif()
         add_executable(${arg_NAME} ${arg_SOURCES})
         if(arg_DOCTEST)
-            target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBRARIES} doctest::doctest)
+            target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBRARIES} zumpel_doctest_main)
         else()
             target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBRARIES} Qt6::Test)
         endif()
@@ -70,7 +71,28 @@ function(zumpel_add_test)
         set(tests ${arg_NAME})
     endif()
     set_tests_properties(${tests} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    if(ZUMPEL_WINE_TESTS)
+        set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED wine)
+    endif()
     if(arg_LABELS)
         set_tests_properties(${tests} PROPERTIES LABELS "${arg_LABELS}")
     endif()
 endfunction()
+
+# A Windows build made on Linux runs its tests under Wine (scripts/wine-test), all in one new
+# Wine prefix per CTest run, in the build tree: the fixture "wine" makes it and starts its
+# wineserver before the first test and stops the server after the last.
+if(BUILD_TESTING AND WIN32 AND CMAKE_CROSSCOMPILING)
+    set(ZUMPEL_WINE_TESTS ON)
+    set(ZUMPEL_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
+    if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+        set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-test
+            ${ZUMPEL_WINE_PREFIX})
+    endif()
+    add_test(NAME wine_start COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-test
+        ${ZUMPEL_WINE_PREFIX} --start)
+    add_test(NAME wine_stop COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-test
+        ${ZUMPEL_WINE_PREFIX} --stop)
+    set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 120)
+    set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
+endif()

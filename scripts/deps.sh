@@ -33,6 +33,22 @@ ZUMPEL_FRESH_CHECK_PACKAGES=(debootstrap git xvfb openbox xdotool wmctrl x11-uti
 # shellcheck disable=SC2034
 ZUMPEL_PACKAGE_PACKAGES=(dpkg-dev debhelper lintian)
 
+# scripts/windows: the Windows build, cross-compiled and tested under Wine.
+# - g++-mingw-w64-x86-64-posix: the compilers (and binutils with windres) for 64-bit Windows,
+#   in their posix flavour, whose C++ library has std::thread and std::mutex (the win32 one
+#   has neither);
+# - cmake and make: the build, as on Linux;
+# - dpkg-dev: apt-get source unpacks Debian's libjpeg-turbo source with its dpkg-source (there
+#   is no Windows build of libjpeg in Debian, so it is built from that source);
+# - doctest-dev: the tests' framework, header-only, so the host's headers serve the Windows
+#   build too;
+# - wine and wine64: the tests and the installer run under Wine, with its 64-bit loader (both
+#   names exist in Debian 12 and 13); the tests are console programs and need no display;
+# - nsis: makensis builds the installer; zip the portable archive.
+# shellcheck disable=SC2034
+ZUMPEL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix cmake make dpkg-dev doctest-dev wine wine64
+    nsis zip)
+
 # ensure_packages PKG... — installs whichever of PKG are missing; returns non-zero (after one
 # clear line on stderr) when they cannot be installed.
 ensure_packages()

@@ -3,7 +3,6 @@
 // as main() makes them, on the recording platform: no window system, no Qt. (The desktop tests
 // see the same on the screen.)
 
-#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include <doctest/doctest.h>
 
 #include "support/ProgramFixture.h"

@@ -1,7 +1,6 @@
 // Pixels as a picture holds them, and scaled to the size a control shows them at: every pixel
 // taken whole from the source pixel it falls on.
 
-#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include <doctest/doctest.h>
 
 #include "vcl/Bitmap.h"

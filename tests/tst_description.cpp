@@ -12,7 +12,6 @@
 //   [SECTION] The program's design as its descriptions store it
 //   [SECTION] Every component and picture class registered
 
-#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include <doctest/doctest.h>
 
 #include "vcl/Exceptions.h"

@@ -3,7 +3,6 @@
 // and the text as UTF-8 whose names and spaces are Unicode's. What the tree does to a form is
 // tst_description's.
 
-#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include <doctest/doctest.h>
 
 #include "vcl/Exceptions.h"

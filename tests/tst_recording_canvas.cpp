@@ -1,7 +1,6 @@
 // The recording platform's canvas, which the logic tests read their drawings from: it must draw
 // what the canvas's calls mean, or those tests would check the wrong pictures.
 
-#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include <doctest/doctest.h>
 
 #include "vcl/platform/recording/RecordingCanvas.h"

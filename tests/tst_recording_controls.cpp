@@ -1,7 +1,6 @@
 // The recording platform's controls, which the logic tests read placements, stacking, focus
 // and presses from: each must keep what the interface's calls mean.
 
-#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include <doctest/doctest.h>
 
 #include "vcl/platform/recording/RecordingCanvas.h"

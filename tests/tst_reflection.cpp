@@ -4,7 +4,6 @@
 // the components listen to. The classes here are small ones of the test's own, so that what is
 // under test is the mechanism, not the controls.
 
-#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include <doctest/doctest.h>
 
 #include "vcl/ClassInfo.h"

@@ -1,7 +1,6 @@
 // Files built into the program: each is found under its name with exactly the bytes it has on
 // disk, and a name that was never built in finds nothing.
 
-#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include <doctest/doctest.h>
 
 #include "vcl/Resources.h"

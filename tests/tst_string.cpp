@@ -1,7 +1,6 @@
 // Text as the components hold it: UTF-16 from UTF-8 sources and back, with malformed input
 // standing as U+FFFD rather than being dropped or read past.
 
-#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include <doctest/doctest.h>
 
 #include "vcl/String.h"

@@ -2,7 +2,6 @@
 // same lines. On the recording platform, whose metrics can be worked out by hand: a font of
 // Height -10 moves the pen 5 pixels per character and has lines 13 pixels apart.
 
-#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include <doctest/doctest.h>
 
 #include "vcl/TextBlock.h"

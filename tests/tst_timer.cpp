@@ -3,7 +3,6 @@
 // survived. On the recording platform with a manual clock, which makes the ticks exact (the
 // event loop's own timers: tst_real_timer).
 
-#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include <doctest/doctest.h>
 
 #include "vcl/Application.h"
