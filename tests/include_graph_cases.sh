@@ -69,7 +69,18 @@ check "X header in a window unit" 1 "  Unit1.cpp -> <xcb/xcb.h>" Unit1.cpp="<xcb
 check "toolkit header in the recording platform" 1 \
     "  vcl/platform/recording/RecordingCanvas.cpp -> <QPainter>" \
     vcl/platform/recording/RecordingCanvas.cpp="<QPainter>"
+check "Windows header above the platform" 1 "  vcl/Form.cpp -> <windows.h>" \
+    vcl/Form.cpp="<windows.h>" vcl/platform/win32/Win32Platform.cpp="<windows.h>"
+check "Qt header in the Win32 platform" 1 "  vcl/platform/win32/Win32Canvas.cpp -> <QPainter>" \
+    vcl/platform/win32/Win32Canvas.cpp="<QPainter>"
+check "Windows header in the Qt platform" 1 "  vcl/platform/qt/QtProcess.cpp -> <commctrl.h>" \
+    vcl/platform/qt/QtProcess.cpp="<commctrl.h>"
+check "Win32 platform includes the Qt one" 1 \
+    "  vcl/platform/win32/Win32Fonts.cpp -> vcl/platform/qt/QtGraphics.h" \
+    vcl/platform/win32/Win32Fonts.cpp=vcl/platform/qt/QtGraphics.h vcl/platform/qt/QtGraphics.h=-
 check "toolkit headers allowed, and anywhere below the platform" 0 "The layering holds." \
+    vcl/platform/win32/Win32Process.cpp="<windows.h>" \
+    vcl/platform/win32/Win32Process.cpp=vcl/platform/Process.h vcl/platform/Process.h=- \
     vcl/Form.h="<QString>" ALLOWED="vcl/Form.h:<QString>" vcl/platform/qt/FormWindow.cpp="<QWidget>" \
     vcl/platform/x11/XConnection.cpp="<xcb/xcb.h>" vcl/Types.h="<cstdint>"
 check "allowance left behind" 1 \

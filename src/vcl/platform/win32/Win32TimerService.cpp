@@ -1,0 +1,176 @@
+#include "Win32TimerService.h"
+
+#include <mmsystem.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace Vcl {
+
+namespace {
+
+constexpr UINT tickMessage = WM_APP + 1;
+
+#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
+#endif
+
+std::int64_t counterNow()
+{
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now.QuadPart;
+}
+
+std::int64_t counterFrequency()
+{
+    static const std::int64_t frequency = [] {
+        LARGE_INTEGER value;
+        QueryPerformanceFrequency(&value);
+        return value.QuadPart;
+    }();
+    return frequency;
+}
+
+HANDLE makeTimer()
+{
+    // The high-resolution kind where the system has it; the ordinary one keeps to the
+    // resolution timeBeginPeriod() asks for.
+    HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
+                                          TIMER_ALL_ACCESS);
+    return timer ? timer : CreateWaitableTimerW(nullptr, FALSE, nullptr);
+}
+
+} // namespace
+
+Win32TimerService::Win32TimerService()
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = windowProcedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"ZumpelTimers";
+    RegisterClassExW(&windowClass);
+    m_window = CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                               nullptr, windowClass.hInstance, nullptr);
+    if (m_window)
+        SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    m_wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    m_timer = makeTimer();
+}
+
+Win32TimerService::~Win32TimerService()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_ending = true;
+    }
+    if (m_thread.joinable()) {
+        SetEvent(m_wake);
+        m_thread.join();
+    }
+    if (m_window)
+        DestroyWindow(m_window);
+    for (HANDLE handle : {m_wake, m_timer})
+        if (handle)
+            CloseHandle(handle);
+}
+
+bool Win32TimerService::Start(TimerClient* client, unsigned intervalMs)
+{
+    Stop(client);
+    if (!m_window || !m_wake || !m_timer)
+        return false;
+    // The shortest countdown is 1 ms.
+    const std::int64_t period =
+        std::max<std::int64_t>(1, counterFrequency() * std::max(1u, intervalMs) / 1000);
+    {
+        const std::lock_guard lock(m_mutex);
+        m_countdowns[client] = {m_nextSerial++, period, counterNow() + period};
+    }
+    if (!m_thread.joinable())
+        m_thread = std::thread([this] { count(); });
+    SetEvent(m_wake);
+    return true;
+}
+
+void Win32TimerService::Stop(TimerClient* client)
+{
+    const std::lock_guard lock(m_mutex);
+    // A tick already posted for it finds no countdown and is dropped.
+    if (m_countdowns.erase(client))
+        SetEvent(m_wake);
+}
+
+void Win32TimerService::count()
+{
+    // Waits end within the millisecond, on systems where they would not otherwise.
+    timeBeginPeriod(1);
+    std::unique_lock lock(m_mutex);
+    while (!m_ending) {
+        const std::int64_t now = counterNow();
+        std::int64_t nextDue = std::numeric_limits<std::int64_t>::max();
+        for (auto& [client, countdown] : m_countdowns) {
+            if (countdown.nextDue <= now) {
+                if (!countdown.posted &&
+                    PostMessageW(m_window, tickMessage, WPARAM(countdown.serial), 0))
+                    countdown.posted = true;
+                // Past expiries are skipped, in step with the start.
+                const std::int64_t missed = (now - countdown.nextDue) / countdown.period + 1;
+                countdown.nextDue += missed * countdown.period;
+            }
+            nextDue = std::min(nextDue, countdown.nextDue);
+        }
+        lock.unlock();
+        if (nextDue == std::numeric_limits<std::int64_t>::max()) {
+            WaitForSingleObject(m_wake, INFINITE);
+        } else {
+            // Relative due times are negative, in units of 100 ns.
+            const std::int64_t wait = (nextDue - now) * 10'000'000 / counterFrequency();
+            LARGE_INTEGER due;
+            due.QuadPart = -std::max<std::int64_t>(1, wait);
+            SetWaitableTimer(m_timer, &due, 0, nullptr, nullptr, FALSE);
+            const HANDLE handles[] = {m_wake, m_timer};
+            WaitForMultipleObjects(2, handles, FALSE, INFINITE);
+        }
+        lock.lock();
+    }
+    lock.unlock();
+    timeEndPeriod(1);
+}
+
+void Win32TimerService::deliver(std::uint64_t serial)
+{
+    TimerClient* client = nullptr;
+    {
+        const std::lock_guard lock(m_mutex);
+        for (auto& [owner, countdown] : m_countdowns)
+            if (countdown.serial == serial) {
+                countdown.posted = false;
+                client = owner;
+                break;
+            }
+    }
+    if (client)
+        client->TimerExpired();
+}
+
+LRESULT CALLBACK Win32TimerService::windowProcedure(HWND hwnd, UINT message, WPARAM wParam,
+                                                    LPARAM lParam)
+{
+    if (message == tickMessage) {
+        if (auto* service =
+                reinterpret_cast<Win32TimerService*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)))
+            service->deliver(std::uint64_t(wParam));
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+TimerService& defaultTimerService()
+{
+    static Win32TimerService service;
+    return service;
+}
+
+} // namespace Vcl
