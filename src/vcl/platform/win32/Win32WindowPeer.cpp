@@ -282,9 +282,15 @@ void Win32WindowPeer::setModal(bool modal)
     if (!modal) {
         enableTheOthers();
         m_modal = false;
+        SetWindowLongPtrW(hwnd(), GWLP_HWNDPARENT, 0);
         return;
     }
     m_modal = true;
+    // Owned by the window it blocks, as a dialog is: it stays in front of it, and the desktop
+    // shows it as that window's dialog.
+    HWND active = GetActiveWindow();
+    if (active != hwnd() && dynamic_cast<Win32WindowPeer*>(NativeWindow::of(active)))
+        SetWindowLongPtrW(hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(active));
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND window, LPARAM self) {
