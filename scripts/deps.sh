@@ -44,11 +44,10 @@ ZUMPEL_PACKAGE_PACKAGES=(dpkg-dev debhelper lintian)
 #   build too;
 # - wine and wine64: the tests and the installer run under Wine, with its 64-bit loader (both
 #   names exist in Debian 12 and 13); the tests are console programs and need no display;
-# - python3: writes the program's icon file from resources/zumpel.png at build time;
 # - nsis: makensis builds the installer; zip the portable archive.
 # shellcheck disable=SC2034
 ZUMPEL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix cmake make dpkg-dev doctest-dev wine wine64
-    python3 nsis zip)
+    nsis zip)
 
 # ensure_packages PKG... — installs whichever of PKG are missing; returns non-zero (after one
 # clear line on stderr) when they cannot be installed.
