@@ -3,7 +3,7 @@
 // The components measure in logical pixels, 96 to the inch; the window system in device
 // pixels. The program declares itself aware of the monitors' resolution, so it scales by the
 // resolution the desktop had when the program started: every place and size that crosses the
-// platform, and the canvas through its world transform.
+// platform, and the canvas through its mapping mode.
 
 #include "Win32Api.h"
 

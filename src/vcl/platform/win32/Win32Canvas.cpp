@@ -4,6 +4,7 @@
 #include "Win32Fonts.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -67,10 +68,16 @@ int penStyle(LineStyle style)
 
 Win32Canvas::Win32Canvas(HDC dc, POINT origin) : m_dc(dc), m_savedState(SaveDC(dc))
 {
-    SetGraphicsMode(m_dc, GM_ADVANCED);
-    const auto scale = float(Win32::scale());
-    const XFORM toDevice{scale, 0, 0, scale, float(origin.x), float(origin.y)};
-    SetWorldTransform(m_dc, &toDevice);
+    // The compatible graphics mode, whose figures leave out their right and bottom edges the
+    // same way on every version of the system; the scale comes from the mapping mode.
+    SetGraphicsMode(m_dc, GM_COMPATIBLE);
+    SetMapMode(m_dc, MM_ANISOTROPIC);
+    constexpr int logicalInch = 96;
+    SetWindowExtEx(m_dc, logicalInch, logicalInch, nullptr);
+    const int deviceInch = int(std::lround(logicalInch * Win32::scale()));
+    SetViewportExtEx(m_dc, deviceInch, deviceInch, nullptr);
+    SetWindowOrgEx(m_dc, 0, 0, nullptr);
+    SetViewportOrgEx(m_dc, origin.x, origin.y, nullptr);
     SetBkMode(m_dc, TRANSPARENT);
     SetTextAlign(m_dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
     SetStretchBltMode(m_dc, COLORONCOLOR);
@@ -139,7 +146,7 @@ void Win32Canvas::selectPenAndBrush()
 }
 
 // GDI's figures leave out their right and bottom edges; the canvas's outlines run through
-// them.
+// them. Without a pen GDI fills one pixel less each way, which is the box itself.
 void Win32Canvas::rectangle(const TRect& rect)
 {
     Rectangle(m_dc, rect.left, rect.top, rect.right() + 1, rect.bottom() + 1);

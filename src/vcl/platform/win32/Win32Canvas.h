@@ -1,7 +1,7 @@
 #pragma once
 
 // A canvas on a GDI device context: logical pixels, scaled and moved to the device by the
-// context's world transform, with outlines and fills as the components expect of every canvas.
+// context's mapping mode, with outlines and fills as the components expect of every canvas.
 // Solid one-pixel pens and every fill use the context's own pen and brush colours, so that a
 // paint of the usual figures makes no GDI object.
 

@@ -9,7 +9,7 @@
 
 namespace Vcl {
 
-// The GDI font for a font, at its logical size (the canvas's world transform scales it); the
+// The GDI font for a font, at its logical size (the canvas's mapping mode scales it); the
 // process keeps it.
 HFONT gdiFont(const FontValue& font);
 // The same at the size of device pixels, for the system's controls, which are not scaled.
