@@ -1,5 +1,7 @@
 #include "ProcessProbe.h"
 
+#include <QDir>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -195,6 +197,27 @@ double statusKb(qint64 pid, const char* field)
         if (line.startsWith(key))
             return line.mid(key.size()).trimmed().split(' ').value(0).toDouble();
     return 0;
+}
+
+QString windowsProgram()
+{
+    return qEnvironmentVariable("ZUMPEL_BENCH_WINDOWS_EXE");
+}
+
+long wineserverTicks()
+{
+    long ticks = 0;
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString& entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (!isPid)
+            continue;
+        QFile comm(proc.filePath(entry + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed().startsWith("wineserver"))
+            ticks += std::max(0L, cpuTicks(pid));
+    }
+    return ticks;
 }
 
 long cpuTicks(qint64 pid)

@@ -51,6 +51,14 @@ Launched launch(const char* program, const QStringList& arguments = {});
 Launched launchHeadless(const char* program);
 void finish(Launched& l);
 
+// The Windows build of the program, for running it under Wine beside the Linux one: the .exe
+// that ZUMPEL_BENCH_WINDOWS_EXE names, launched as "wine <exe>" (its process keeps the pid
+// wine starts with); empty when none is named.
+QString windowsProgram();
+// The CPU time the Wine server has used so far, in clock ticks: a Windows program's window
+// calls go through it, so its time is part of what the program costs. 0 when none runs.
+long wineserverTicks();
+
 // A field of /proc/<pid>/status in kB, e.g. "VmHWM".
 double statusKb(qint64 pid, const char* field);
 // User plus system CPU time of pid so far, in clock ticks.

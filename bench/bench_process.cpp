@@ -9,6 +9,8 @@
 //    keyboard (xdotool), the ball moving and bouncing, against the peer driven the same way and
 //    against two floors that only wake up every millisecond: a C loop reading a periodic
 //    timerfd, and a Qt event loop doing the same through a QSocketNotifier.
+//  - the Windows build under Wine, when ZUMPEL_BENCH_WINDOWS_EXE names its .exe: its start-up
+//    and its busy CPU the same way, with the Wine server's CPU beside the program's.
 //
 // All measured from outside (bench/ProcessProbe.h): the window counts as painted when the
 // screen shows a yellow pixel (the ball; minimal_window's background is yellow too) in the
@@ -25,14 +27,13 @@ using namespace probe;
 
 namespace {
 
-void BM_Start(benchmark::State& state, const char* program, const char* argument = nullptr)
+void BM_Start(benchmark::State& state, const char* program, const QStringList& arguments = {})
 {
     if (!needDisplay(state))
         return;
     double peakKb = 0;
     for (auto _ : state) {
-        Launched l =
-            launch(program, argument ? QStringList{QString::fromLatin1(argument)} : QStringList{});
+        Launched l = launch(program, arguments);
         if (l.paintedAfterMs < 0) {
             finish(l);
             state.SkipWithError("the window was not painted within 20 s");
@@ -81,15 +82,17 @@ void BM_Idle(benchmark::State& state, const char* program)
     reportCpu(state, used, seconds);
 }
 
-void BM_Busy(benchmark::State& state, const char* program)
+void BM_Busy(benchmark::State& state, const char* program, const QStringList& arguments = {})
 {
     if (!needDisplay(state))
         return;
+    const bool underWine = !arguments.isEmpty() && arguments.first() == windowsProgram();
     const int seconds = int(state.range(0));
     long used = 0;
+    long serverUsed = 0;
     bool moving = false;
     for (auto _ : state) {
-        Launched l = launch(program);
+        Launched l = launch(program, arguments);
         if (l.paintedAfterMs < 0) {
             finish(l);
             state.SkipWithError("the window was not painted within 20 s");
@@ -116,13 +119,17 @@ void BM_Busy(benchmark::State& state, const char* program)
         look.start();
         while (!moving && look.elapsed() < 2000)
             moving = !showsYellow(l.window);
+        const long serverBefore = underWine ? wineserverTicks() : 0;
         used = cpuTicksOver(l, seconds, 0);
+        serverUsed = underWine ? wineserverTicks() - serverBefore : 0;
     }
     if (!moving) {
         state.SkipWithError("the ball did not move after the keys");
         return;
     }
     reportCpu(state, used, seconds);
+    if (underWine)
+        state.counters["wineserver_cpu_percent"] = ticksToPercent(serverUsed, seconds);
 }
 
 // A program that only wakes up every millisecond, no window.
@@ -158,7 +165,7 @@ BENCHMARK_CAPTURE(BM_Start, minimal_window, MINIMAL_BINARY)
     ->Repetitions(15)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Start, minimal_window_text, MINIMAL_BINARY, "--text")
+BENCHMARK_CAPTURE(BM_Start, minimal_window_text, MINIMAL_BINARY, {QStringLiteral("--text")})
     ->Iterations(1)
     ->Repetitions(15)
     ->UseManualTime()
@@ -198,9 +205,30 @@ BENCHMARK_CAPTURE(BM_Floor, timerfd_qt_1ms, FLOOR_QT_BINARY)
     ->Repetitions(3)
     ->Unit(benchmark::kSecond);
 
+// The Windows build under Wine, beside the Linux one, where its .exe is named.
+void registerWindowsBuild()
+{
+    const QString exe = windowsProgram();
+    if (exe.isEmpty())
+        return;
+    benchmark::RegisterBenchmark("BM_Start/zumpel_wine", BM_Start, "wine", QStringList{exe})
+        ->Iterations(1)
+        ->Repetitions(15)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Busy/zumpel_wine_1ms_steps5", BM_Busy, "wine",
+                                 QStringList{exe})
+        ->ArgName("seconds")
+        ->Arg(10)
+        ->Iterations(1)
+        ->Repetitions(3)
+        ->Unit(benchmark::kSecond);
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    registerWindowsBuild();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -218,6 +246,8 @@ int main(int argc, char** argv)
         reporter.compare(subject, "BM_Floor/timerfd_c", "cpu_percent", "median");
     }
     reporter.compare("BM_Busy/zumpel", "BM_Busy/peer", "cpu_percent", "median");
+    reporter.compare("BM_Start/zumpel_wine", "BM_Start/zumpel/", "real", "median");
+    reporter.compare("BM_Busy/zumpel_wine", "BM_Busy/zumpel_1ms", "cpu_percent", "median");
     reporter.compare("BM_Floor/timerfd_qt", "BM_Floor/timerfd_c", "cpu_percent", "median");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

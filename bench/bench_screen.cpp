@@ -121,7 +121,8 @@ struct Sample
 
 // sharedMemory false: the program is started with QT_XCB_NO_MITSHM=1, as the program itself
 // sets it; with the peer, that shows what leaving shared memory out costs a Qt program.
-void BM_Speed(benchmark::State& state, const char* program, bool grabbed, bool sharedMemory)
+void BM_Speed(benchmark::State& state, const char* program, const QStringList& arguments,
+              bool grabbed, bool sharedMemory)
 {
     if (!needDisplay(state))
         return;
@@ -132,7 +133,7 @@ void BM_Speed(benchmark::State& state, const char* program, bool grabbed, bool s
     for (auto _ : state) {
         if (!sharedMemory)
             qputenv("QT_XCB_NO_MITSHM", "1");
-        Launched l = launch(program);
+        Launched l = launch(program, arguments);
         if (!sharedMemory)
             qunsetenv("QT_XCB_NO_MITSHM");
         if (l.paintedAfterMs < 0) {
@@ -214,7 +215,8 @@ void BM_Speed(benchmark::State& state, const char* program, bool grabbed, bool s
 
 } // namespace
 
-// The program and its peer, each on a quiet server and while the screen is grabbed.
+// The program and its peer, each on a quiet server and while the screen is grabbed; and the
+// program's Windows build under Wine, where ZUMPEL_BENCH_WINDOWS_EXE names its .exe.
 void registerSpeeds()
 {
     const struct
@@ -229,14 +231,21 @@ void registerSpeeds()
                 {"BM_Speed/peer_grabbed", PEER_BINARY, true, true},
                 {"BM_Speed/peer_noshm_quiet", PEER_BINARY, false, false},
                 {"BM_Speed/peer_noshm_grabbed", PEER_BINARY, true, false}};
-    for (const auto& run : runs) {
-        benchmark::RegisterBenchmark(run.name, BM_Speed, run.program, run.grabbed, run.sharedMemory)
+    auto speed = [](const char* name, const char* program, const QStringList& arguments,
+                    bool grabbed, bool sharedMemory) {
+        benchmark::RegisterBenchmark(name, BM_Speed, program, arguments, grabbed, sharedMemory)
             ->ArgName("seconds")
             ->Arg(3)
             ->Iterations(1)
             ->Repetitions(3)
             ->UseManualTime()
             ->Unit(benchmark::kSecond);
+    };
+    for (const auto& run : runs)
+        speed(run.name, run.program, {}, run.grabbed, run.sharedMemory);
+    if (const QString exe = windowsProgram(); !exe.isEmpty()) {
+        speed("BM_Speed/zumpel_wine_quiet", "wine", {exe}, false, true);
+        speed("BM_Speed/zumpel_wine_grabbed", "wine", {exe}, true, true);
     }
 }
 
@@ -254,6 +263,11 @@ int main(int argc, char** argv)
         reporter.compare("BM_Speed/zumpel_grabbed", "BM_Speed/peer_grabbed", figure, "median");
     }
     reporter.compare("BM_Speed/zumpel_grabbed", "BM_Speed/zumpel_quiet", "px_per_s", "median");
+    for (const char* figure : {"px_per_s", "cpu_percent"}) {
+        reporter.compare("BM_Speed/zumpel_wine_quiet", "BM_Speed/zumpel_quiet", figure, "median");
+        reporter.compare("BM_Speed/zumpel_wine_grabbed", "BM_Speed/zumpel_grabbed", figure,
+                         "median");
+    }
     reporter.compare("BM_Speed/peer_grabbed", "BM_Speed/peer_quiet", "px_per_s", "median");
     for (const char* figure : {"px_per_s", "cpu_percent"}) {
         reporter.compare("BM_Speed/peer_noshm_quiet", "BM_Speed/peer_quiet", figure, "median");

@@ -166,6 +166,8 @@ void Win32Canvas::ellipse(const TRect& rect)
 void Win32Canvas::text(const TRect& rect, const String& text, const FontValue& font, Rgb color,
                        HorizontalAlignment horizontal, VerticalAlignment vertical)
 {
+    if (text.empty())
+        return;
     const HGDIOBJ before = SelectObject(m_dc, gdiFont(font));
     SetTextColor(m_dc, colorRef(color));
     const auto length = int(text.size());

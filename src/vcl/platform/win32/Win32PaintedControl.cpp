@@ -12,16 +12,26 @@ namespace Vcl {
 namespace {
 
 // The off-screen picture a paint is made in, kept for the next paint: the largest made so far.
+// A bitmap of the program's own memory, so that drawing into it is the graphics library's work
+// alone and only the finished picture goes to the window system.
 class PaintBuffer
 {
 public:
-    HDC prepare(HDC screen, SIZE size)
+    HDC prepare(SIZE size)
     {
         if (!m_dc)
-            m_dc = CreateCompatibleDC(screen);
+            m_dc = CreateCompatibleDC(nullptr);
         if (size.cx > m_size.cx || size.cy > m_size.cy) {
             const SIZE grown{std::max(size.cx, m_size.cx), std::max(size.cy, m_size.cy)};
-            HBITMAP bitmap = CreateCompatibleBitmap(screen, grown.cx, grown.cy);
+            BITMAPINFO info{};
+            info.bmiHeader.biSize = sizeof info.bmiHeader;
+            info.bmiHeader.biWidth = grown.cx;
+            info.bmiHeader.biHeight = -grown.cy;
+            info.bmiHeader.biPlanes = 1;
+            info.bmiHeader.biBitCount = 32;
+            info.bmiHeader.biCompression = BI_RGB;
+            void* bits = nullptr;
+            HBITMAP bitmap = CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
             if (!bitmap)
                 return nullptr;
             SelectObject(m_dc, bitmap);
@@ -65,7 +75,7 @@ void Win32PaintedControl::paintWindow()
     HDC screen = BeginPaint(hwnd(), &paint);
     const RECT area = paint.rcPaint;
     const SIZE size{area.right - area.left, area.bottom - area.top};
-    HDC buffer = size.cx > 0 && size.cy > 0 ? paintBuffer().prepare(screen, size) : nullptr;
+    HDC buffer = size.cx > 0 && size.cy > 0 ? paintBuffer().prepare(size) : nullptr;
     if (buffer) {
         // What lies beneath, from the nearest parent that covers all its pixels up.
         // (Held in place: a paint makes nothing on the heap.)
