@@ -1,5 +1,6 @@
 #include "Win32PaintedControl.h"
 
+#include "DeviceScale.h"
 #include "Win32Canvas.h"
 #include "vcl/platform/Accessibility.h"
 #include "vcl/platform/EventDispatch.h"
@@ -57,16 +58,185 @@ PaintBuffer& paintBuffer()
 
 } // namespace
 
+Win32PaintedControl::Win32PaintedControl(Painting painting) : m_painting(std::move(painting)) {}
+
 Win32PaintedControl::Win32PaintedControl(Painting painting, HWND parent)
-    : m_painting(std::move(painting))
+    : m_painting(std::move(painting)), m_parked(parent)
 {
     create(surfaceClass(), WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, parent);
 }
 
+Win32PaintedControl::~Win32PaintedControl()
+{
+    leaveHost();
+    // The controls it painted go with its window.
+    for (Win32PaintedControl* child : m_graphicChildren)
+        child->m_host = nullptr;
+}
+
+HWND Win32PaintedControl::clientArea() const
+{
+    return hwnd();
+}
+
+// Without a window
+void Win32PaintedControl::invalidateInHost() const
+{
+    if (!m_host || !m_shown || !m_host->hwnd())
+        return;
+    const RECT area = nativeRect(Win32::toDevice(m_bounds));
+    InvalidateRect(m_host->hwnd(), &area, FALSE);
+}
+
+void Win32PaintedControl::leaveHost()
+{
+    if (!m_host)
+        return;
+    invalidateInHost();
+    std::erase(m_host->m_graphicChildren, this);
+    m_host = nullptr;
+}
+
+void Win32PaintedControl::needWindow()
+{
+    if (!windowless())
+        return;
+    Win32PaintedControl* host = m_host;
+    leaveHost();
+    create(surfaceClass(), WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0,
+           host ? host->hwnd() : (m_parked ? m_parked : parkingWindow()));
+    makeFocusable(m_focusable);
+    placeAt(m_bounds);
+    show(m_shown && host);
+    // A window stands above the controls without one, as the newest of its siblings.
+    raiseAmongSiblings();
+}
+
+void Win32PaintedControl::setBounds(const TRect& bounds)
+{
+    if (!windowless()) {
+        placeAt(bounds);
+        m_bounds = bounds;
+        return;
+    }
+    // The old rectangle and the new, repainted in one paint of the window it stands in.
+    invalidateInHost();
+    m_bounds = {bounds.left, bounds.top, std::max(0, bounds.width), std::max(0, bounds.height)};
+    invalidateInHost();
+}
+
+void Win32PaintedControl::setShown(bool shown)
+{
+    if (!windowless()) {
+        show(shown);
+        m_shown = shown;
+        return;
+    }
+    invalidateInHost();
+    m_shown = shown;
+    invalidateInHost();
+}
+
+void Win32PaintedControl::setEnabled(bool enabled)
+{
+    if (!windowless())
+        enable(enabled);
+    else
+        invalidateInHost();
+}
+
+void Win32PaintedControl::setParent(ControlPeer* parent)
+{
+    auto* control = dynamic_cast<Win32Control*>(parent);
+    if (auto* painted = dynamic_cast<Win32PaintedControl*>(parent))
+        painted->needWindow(); // it is to hold controls now
+    if (!windowless()) {
+        moveInto(parent);
+        return;
+    }
+    leaveHost();
+    HWND area = control ? control->clientArea() : nullptr;
+    m_host = dynamic_cast<Win32PaintedControl*>(Win32Control::of(area));
+    if (m_host) {
+        m_host->m_graphicChildren.push_back(this);
+        invalidateInHost();
+    }
+}
+
+void Win32PaintedControl::raise()
+{
+    if (!windowless()) {
+        raiseAmongSiblings();
+        return;
+    }
+    if (!m_host)
+        return;
+    std::erase(m_host->m_graphicChildren, this);
+    m_host->m_graphicChildren.push_back(this);
+    invalidateInHost();
+}
+
+void Win32PaintedControl::stackBelow(ControlPeer& sibling)
+{
+    if (!windowless()) {
+        stackBelowSibling(sibling);
+        return;
+    }
+    if (!m_host)
+        return;
+    // Below a windowed sibling it is anyway; among those without a window, just below it.
+    auto& children = m_host->m_graphicChildren;
+    std::erase(children, this);
+    const auto at = std::find(children.begin(), children.end(), &sibling);
+    children.insert(at, this);
+    invalidateInHost();
+}
+
+void Win32PaintedControl::invalidate()
+{
+    if (!windowless())
+        invalidateAll();
+    else
+        invalidateInHost();
+}
+
+void Win32PaintedControl::setFocusable(bool focusable)
+{
+    m_focusable = focusable;
+    if (focusable)
+        needWindow(); // only a window takes the focus
+    if (!windowless())
+        makeFocusable(focusable);
+}
+
+void Win32PaintedControl::takeFocus()
+{
+    if (!windowless())
+        focus();
+}
+
+// Painting
 void Win32PaintedControl::paintInto(HDC dc, POINT origin)
 {
     Win32Canvas canvas(dc, origin);
     dispatchPainting([&] { m_painting(canvas); });
+}
+
+void Win32PaintedControl::paintGraphicChildren(HDC dc, POINT origin, const RECT& area)
+{
+    for (Win32PaintedControl* child : m_graphicChildren) {
+        if (!child->m_shown || child->m_bounds.empty())
+            continue;
+        const RECT place = nativeRect(Win32::toDevice(child->m_bounds));
+        RECT crossing;
+        if (!IntersectRect(&crossing, &place, &area))
+            continue;
+        const int saved = SaveDC(dc);
+        IntersectClipRect(dc, origin.x + place.left, origin.y + place.top, origin.x + place.right,
+                          origin.y + place.bottom);
+        child->paintInto(dc, {origin.x + place.left, origin.y + place.top});
+        RestoreDC(dc, saved);
+    }
 }
 
 void Win32PaintedControl::paintWindow()
@@ -81,7 +251,7 @@ void Win32PaintedControl::paintWindow()
         // (Held in place: a paint makes nothing on the heap.)
         std::array<Win32PaintedControl*, 16> beneath{};
         std::size_t layers = 0;
-        for (Win32PaintedControl* below = this; !below->opaque() && layers < beneath.size();) {
+        for (Win32PaintedControl* below = this; !below->m_opaque && layers < beneath.size();) {
             below = dynamic_cast<Win32PaintedControl*>(Win32Control::of(GetParent(below->hwnd())));
             if (!below)
                 break;
@@ -94,6 +264,7 @@ void Win32PaintedControl::paintWindow()
             below->paintInto(buffer, {-corner.x - area.left, -corner.y - area.top});
         }
         paintInto(buffer, {-area.left, -area.top});
+        paintGraphicChildren(buffer, {-area.left, -area.top}, area);
         BitBlt(screen, area.left, area.top, size.cx, size.cy, buffer, 0, 0, SRCCOPY);
     }
     EndPaint(hwnd(), &paint);
