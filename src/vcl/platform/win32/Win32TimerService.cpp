@@ -111,15 +111,16 @@ void Win32TimerService::count()
         const std::int64_t now = counterNow();
         std::int64_t nextDue = std::numeric_limits<std::int64_t>::max();
         for (auto& [client, countdown] : m_countdowns) {
-            if (countdown.nextDue <= now) {
-                if (!countdown.posted &&
-                    PostMessageW(m_window, tickMessage, WPARAM(countdown.serial), 0))
-                    countdown.posted = true;
-                // Past expiries are skipped, in step with the start.
-                const std::int64_t missed = (now - countdown.nextDue) / countdown.period + 1;
-                countdown.nextDue += missed * countdown.period;
+            if (countdown.nextDue <= now && !countdown.posted &&
+                PostMessageW(m_window, tickMessage, WPARAM(countdown.serial), 0)) {
+                countdown.posted = true;
+                // In step with the start: a tick this thread posts late costs the next one
+                // nothing.
+                countdown.nextDue += countdown.period;
             }
-            nextDue = std::min(nextDue, countdown.nextDue);
+            // While a tick waits to be delivered, its delivery says when to look again.
+            if (!(countdown.posted && countdown.nextDue <= now))
+                nextDue = std::min(nextDue, countdown.nextDue);
         }
         lock.unlock();
         if (nextDue == std::numeric_limits<std::int64_t>::max()) {
@@ -144,12 +145,24 @@ void Win32TimerService::deliver(std::uint64_t serial)
     TimerClient* client = nullptr;
     {
         const std::lock_guard lock(m_mutex);
-        for (auto& [owner, countdown] : m_countdowns)
-            if (countdown.serial == serial) {
-                countdown.posted = false;
-                client = owner;
+        for (auto& [owner, countdown] : m_countdowns) {
+            if (countdown.serial != serial)
+                continue;
+            countdown.posted = false;
+            client = owner;
+            const std::int64_t now = counterNow();
+            if (countdown.nextDue > now)
                 break;
-            }
+            // Due again already. When the tick waited longer than a period, this thread was
+            // busy: the ticks that fell due meanwhile are not made up, and the next is the next
+            // in step with the start. Otherwise the counting thread woke late, and the next
+            // tick is posted at once.
+            if (now - countdown.nextDue >= countdown.period)
+                countdown.nextDue +=
+                    ((now - countdown.nextDue) / countdown.period + 1) * countdown.period;
+            SetEvent(m_wake);
+            break;
+        }
     }
     if (client)
         client->TimerExpired();

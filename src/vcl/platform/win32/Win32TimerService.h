@@ -4,8 +4,10 @@
 // than every 10 ms or so, so a thread of the service's own waits on a high-resolution waitable
 // timer and posts each expiry to the thread that runs the handlers, where it is delivered.
 // Each countdown keeps its own period from its start, so a late tick does not push the next
-// one back; while one tick waits to be delivered no other is posted for the same countdown,
-// and ticks missed meanwhile are not made up.
+// one back, and a tick the counting thread posts late (it woke after the due time) costs no
+// other. While one tick waits to be delivered no other is posted for the same countdown; when
+// it waited longer than a period, the handlers' thread was busy, and the ticks that fell due
+// meanwhile are not made up.
 
 #include "Win32Api.h"
 #include "vcl/platform/TimerService.h"
