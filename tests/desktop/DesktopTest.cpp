@@ -11,6 +11,12 @@ void DesktopTest::initTestCase()
 {
     qInfo("window manager: %s", qPrintable(X11Session::name(m_session.windowManager())));
     auto screenshotOnFailure = qScopeGuard([this] { m_session.saveScreenshotIfFailed(); });
+    if (underWine()) {
+        qInfo("the Windows program under Wine: %s", qPrintable(windowsProgram()));
+        // Wine names the window class after the executable.
+        m_session.setProgramClass(QStringLiteral("^zumpel\\.exe$"));
+        m_session.setFramesDrawnByProgram(true);
+    }
     QVERIFY2(m_installation.install(), qPrintable(m_installation.errorString()));
     QVERIFY2(m_session.start(), qPrintable(m_session.errorString()));
     desktopReady();

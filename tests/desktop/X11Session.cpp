@@ -284,7 +284,7 @@ quint64 X11Session::waitForWindow(const QString& title, int timeoutMs) const
         // own (mutter-x11-frames), carry the title of the window they frame.
         const CommandResult search = run(QStringLiteral("xdotool"),
                                          {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                          QStringLiteral("--class"), QStringLiteral("^Zumpel$")});
+                                          QStringLiteral("--class"), m_programClass});
         // The title must be exact.
         for (const QByteArray& line : search.out.split('\n')) {
             const quint64 window = line.trimmed().toULongLong();
@@ -341,7 +341,34 @@ std::optional<X11Session::WindowGeometry> X11Session::windowGeometry(quint64 win
     geometry.client = QRect(*x, *y, *width, *height);
     geometry.frame = QMargins(frame.captured(1).toInt(), frame.captured(3).toInt(),
                               frame.captured(2).toInt(), frame.captured(4).toInt());
+    if (m_framesDrawnByProgram && geometry.frame.isNull()) {
+        geometry.frame = frameDrawnByWine(window);
+        geometry.client = geometry.client.marginsRemoved(geometry.frame);
+    }
     return geometry;
+}
+
+QMargins X11Session::frameDrawnByWine(quint64 window) const
+{
+    // Wine draws Windows' classic frame at 96 dpi, its metrics those of a new prefix: a title
+    // bar of 19 pixels (SM_CYCAPTION) inside the border, and a border of 4 pixels (SM_CXFRAME)
+    // round a window the user can resize, 3 (SM_CXDLGFRAME) round one of fixed size. Wine tells
+    // the window manager a window is of fixed size by minimum and maximum sizes alike in
+    // WM_NORMAL_HINTS; that is all of the style the X window shows.
+    constexpr int kCaption = 19, kSizingBorder = 4, kFixedBorder = 3;
+    const CommandResult hints =
+        run(QStringLiteral("xprop"),
+            {QStringLiteral("-id"), windowArg(window), QStringLiteral("WM_NORMAL_HINTS")});
+    const QRegularExpression size(
+        QStringLiteral(R"(program specified (minimum|maximum) size: (\d+) by (\d+))"));
+    QStringList sizes[2];
+    for (const QRegularExpressionMatch& match : size.globalMatch(QString::fromUtf8(hints.out))) {
+        sizes[match.captured(1) == QStringLiteral("maximum")] +=
+            match.captured(2) + u'x' + match.captured(3);
+    }
+    const bool fixed = !sizes[0].isEmpty() && sizes[0] == sizes[1];
+    const int border = fixed ? kFixedBorder : kSizingBorder;
+    return QMargins(border, border + kCaption, border, border);
 }
 
 bool X11Session::isViewable(quint64 window) const
@@ -597,6 +624,23 @@ bool X11Session::move(quint64 window, QPoint to) const
     return run(QStringLiteral("xdotool"),
                {QStringLiteral("windowmove"), QStringLiteral("--sync"), windowArg(window),
                 QString::number(to.x()), QString::number(to.y())})
+        .ok;
+}
+
+bool X11Session::resizeClient(quint64 window, QSize size) const
+{
+    // The X window of a program that draws its own frame holds that frame too.
+    QSize xSize = size;
+    if (m_framesDrawnByProgram) {
+        const auto geometry = windowGeometry(window);
+        if (!geometry) {
+            return false;
+        }
+        xSize = geometry->outer().size() - geometry->client.size() + size;
+    }
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("windowsize"), QStringLiteral("--sync"), windowArg(window),
+                QString::number(xSize.width()), QString::number(xSize.height())})
         .ok;
 }
 

@@ -94,6 +94,15 @@ public:
         return m_windowManagerKind == WindowManager::MutterWayland ||
                m_windowManagerKind == WindowManager::KwinWayland;
     }
+    // The program's windows are found by the class part of their WM_CLASS, this regular
+    // expression: "^Zumpel$" for the Linux program.
+    void setProgramClass(const QString& pattern) { m_programClass = pattern; }
+    // Whether the program draws its top-level windows' frames itself, inside its X windows, as
+    // Wine does for a Windows program when its X11 driver's "Decorated" setting is off: the
+    // window manager then adds none (_NET_FRAME_EXTENTS 0), and windowGeometry() takes the
+    // frame Wine draws off the X window to find the client area.
+    void setFramesDrawnByProgram(bool drawn) { m_framesDrawnByProgram = drawn; }
+
     // The environment for programs shown on this display: on an X desktop with Qt forced onto
     // xcb; in a Wayland session as its launcher gives it, WAYLAND_DISPLAY too, and the
     // platform left to the program.
@@ -155,6 +164,9 @@ public:
     bool closeViaWindowManager(quint64 window) const;
     // Asks the window manager to minimise the window (ICCCM WM_CHANGE_STATE), as a task bar does.
     bool minimize(quint64 window) const;
+    // Asks the window manager to give the window this client size, as a drag on its frame's
+    // edge does, and waits for the X server to have it.
+    bool resizeClient(quint64 window, QSize size) const;
     // Asks the window manager to move the window's client area to `to` (root coordinates), as
     // a window list or a script does, and waits until it has moved.
     bool move(quint64 window, QPoint to) const;
@@ -165,11 +177,15 @@ private:
     QStringList atomList(quint64 window, const QString& property, const QString& prefix) const;
     // The screen of a Wayland session, put together from its windows.
     QImage composedScreenshot() const;
+    // The frame Wine draws around a window's client area (see setFramesDrawnByProgram()).
+    QMargins frameDrawnByWine(quint64 window) const;
     std::unique_ptr<QProcess> makeProcess(const QProcessEnvironment& env) const;
     QProcessEnvironment toolEnvironment() const;
     void stopProcess(std::unique_ptr<QProcess>& process);
 
     WindowManager m_windowManagerKind;
+    QString m_programClass = QStringLiteral("^Zumpel$");
+    bool m_framesDrawnByProgram = false;
     QStringList m_serverArguments;
     QTemporaryDir m_dir;
     QString m_display;

@@ -14,6 +14,8 @@
 #include "ImageProbe.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QTest>
@@ -125,11 +127,19 @@ QList<QPair<int, int>> findMenuItems(const QImage& image, const QRect& bar, int 
 }
 
 // [SECTION] Installation
+QString windowsProgram()
+{
+    return qEnvironmentVariable("ZUMPEL_TEST_WINE_PROGRAM");
+}
+
 bool Installation::install()
 {
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("cannot create a temporary directory: ") + m_dir.errorString();
         return false;
+    }
+    if (underWine()) {
+        return installWineStarter();
     }
     QProcess cmake;
     cmake.setProcessChannelMode(QProcess::MergedChannels);
@@ -145,6 +155,29 @@ bool Installation::install()
     }
     if (!QFileInfo(binary()).isExecutable()) {
         m_error = QStringLiteral("cmake --install left no program at ") + binary();
+        return false;
+    }
+    return true;
+}
+
+bool Installation::installWineStarter()
+{
+    // The loader runs the program in its own process, so the exit code and the process the
+    // tests signal and end are the program's. Single quotes: the paths come from CMake.
+    const QString wine = qEnvironmentVariable("ZUMPEL_TEST_WINE", QStringLiteral("wine"));
+    if (!QFileInfo(windowsProgram()).isFile()) {
+        m_error = QStringLiteral("no Windows program at ") + windowsProgram();
+        return false;
+    }
+    QDir().mkpath(QFileInfo(binary()).path());
+    QFile script(binary());
+    if (!script.open(QIODevice::WriteOnly) ||
+        script.write(QStringLiteral("#!/bin/sh\nexec '%1' '%2' \"$@\"\n")
+                         .arg(wine, windowsProgram())
+                         .toUtf8()) < 0 ||
+        !script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        m_error = QStringLiteral("cannot write ") + binary() + QStringLiteral(": ") +
+                  script.errorString();
         return false;
     }
     return true;
@@ -496,12 +529,7 @@ bool Program::moveBallAwayAndStop(Scene* rest) const
 // [SECTION] Window size and its scroll bars
 bool Program::resizeClient(QSize size) const
 {
-    return m_session
-               .run(QStringLiteral("xdotool"),
-                    {QStringLiteral("windowsize"), QStringLiteral("--sync"),
-                     QString::number(m_window), QString::number(size.width()),
-                     QString::number(size.height())})
-               .ok &&
+    return m_session.resizeClient(m_window, size) &&
            QTest::qWaitFor(
                [&] {
                    const auto geometry = m_session.windowGeometry(m_window);

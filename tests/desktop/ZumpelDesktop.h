@@ -74,7 +74,18 @@ enum MenuItem
 // bar's left edge, left to right.
 QList<QPair<int, int>> findMenuItems(const QImage& image, const QRect& bar, int wordGap);
 
-// The program installed with "cmake --install" into a private prefix, as a user installs it.
+// The Windows build of the program when the tests drive it under Wine (ZUMPEL_TEST_WINE_PROGRAM
+// names zumpel.exe, ZUMPEL_TEST_WINE the Wine loader, tests/desktop/CMakeLists.txt both); empty
+// when they drive the Linux program.
+QString windowsProgram();
+inline bool underWine()
+{
+    return !windowsProgram().isEmpty();
+}
+
+// The program installed with "cmake --install" into a private prefix, as a user installs it;
+// under Wine, bin/zumpel in that prefix is a script that runs the Windows build with Wine, and
+// nothing else is installed.
 class Installation
 {
 public:
@@ -89,6 +100,8 @@ public:
     QString metainfo() const;
 
 private:
+    bool installWineStarter();
+
     QTemporaryDir m_dir;
     QString m_error;
 };

@@ -73,12 +73,7 @@ void DialogsDesktopTest::dialogsOpenInPlaceAndKeepTheirPlace()
 
     // The player moves it (and resizes the help window), closes it, opens it again.
     if (!resizeTo.isEmpty()) {
-        QVERIFY(m_session
-                    .run(QStringLiteral("xdotool"),
-                         {QStringLiteral("windowsize"), QStringLiteral("--sync"),
-                          QString::number(dialog), QString::number(resizeTo.width()),
-                          QString::number(resizeTo.height())})
-                    .ok);
+        QVERIFY(m_session.resizeClient(dialog, resizeTo));
     }
     const QPoint to(120, 560);
     QVERIFY(m_session.move(dialog, to));
@@ -138,12 +133,7 @@ void DialogsDesktopTest::helpWindowRestoresAfterAMaximisedReopening()
     QVERIFY2(help != 0, qPrintable("no help window opened: " + missed));
     QCOMPARE(settledFrame(help, kHelpFrame), kHelpFrame);
     if (!resizeTo.isEmpty()) {
-        QVERIFY(
-            m_session
-                .run(QStringLiteral("xdotool"),
-                     {QStringLiteral("windowsize"), QStringLiteral("--sync"), QString::number(help),
-                      QString::number(resizeTo.width()), QString::number(resizeTo.height())})
-                .ok);
+        QVERIFY(m_session.resizeClient(help, resizeTo));
         QVERIFY(m_session.move(help, QPoint(120, 560)));
     }
     const QRect normal = settledFrame(help);

@@ -120,6 +120,10 @@ void ExitDesktopTest::endOfSessionEndsWithExitCodeZero()
 {
     QFETCH(int, signalNumber);
     QFETCH(QString, openWindow);
+    if (underWine()) {
+        QSKIP("Wine leaves SIGTERM, SIGHUP and SIGINT to a Windows program without a console at "
+              "their default action, which kills it before it runs another instruction");
+    }
     QVERIFY(startProgram());
     if (!openWindow.isEmpty()) {
         QVERIFY(m_zumpel->clickMenu(openWindow == kAboutTitle ? AboutItem : HelpItem));
@@ -157,7 +161,11 @@ void ExitDesktopTest::helpAndVersionAnswerWithoutWindow()
     QVERIFY2(zumpel.waitForFinished(10000), "the program did not end by itself");
     QCOMPARE(zumpel.exitStatus(), QProcess::NormalExit);
     QCOMPARE(zumpel.exitCode(), 0);
-    const QString answer = QString::fromUtf8(zumpel.readAllStandardOutput());
+    QString answer = QString::fromUtf8(zumpel.readAllStandardOutput());
+    if (underWine()) {
+        // The Windows C runtime ends its text lines with CR LF, as a Windows console wants.
+        answer.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    }
     QVERIFY2(answer.startsWith(answerStart), qPrintable(answer));
     QVERIFY2(zumpel.readAllStandardError().isEmpty(), "it complained on stderr");
 }
@@ -171,6 +179,17 @@ void ExitDesktopTest::noWindowSystemSaysSoAndEndsWithCodeOne_data()
     QTest::addColumn<QString>("reason"); // what the line says is lacking
     const QString noServer = displayWithoutServer();
     const QString session = QStringLiteral("desktop session");
+    if (underWine()) {
+        // The Windows program knows no X display and no Qt: with none to be had, Wine gives it
+        // a desktop that takes no window.
+        const QString noWindow = QStringLiteral("no window can be made");
+        QTest::newRow("Wine: DISPLAY not set")
+            << QStringList{} << QStringList{} << noWindow << session;
+        QTest::newRow("Wine: DISPLAY where no server runs")
+            << QStringList{} << QStringList{QStringLiteral("DISPLAY=") + noServer} << noWindow
+            << session;
+        return;
+    }
     const QString plugin = QStringLiteral("Qt platform plugin");
     // A folder with a platform plugin that Qt finds but cannot load (zumpelunloadable), and a
     // file named like one that is none (zumpelbroken).

@@ -137,10 +137,14 @@ void StartupDesktopTest::desktopReady()
     QVERIFY2(QFileInfo(QStringLiteral(ZUMPEL_BINARY)).isExecutable(),
              "program not built: " ZUMPEL_BINARY);
 
-    // Started as a launcher starts it: the entry's Exec, found on the installed PATH.
-    m_entry = readDesktopEntry(m_installation.desktopEntry());
-    const QStringList exec = m_entry.value(QStringLiteral("Exec")).split(u' ', Qt::SkipEmptyParts);
-    QVERIFY2(!exec.isEmpty(), qPrintable(m_installation.desktopEntry() + " has no Exec line"));
+    // Started as a launcher starts it: the entry's Exec, found on the installed PATH. The
+    // Windows program has no desktop entry: Wine starts it bare.
+    QStringList exec{QStringLiteral("zumpel")};
+    if (!underWine()) {
+        m_entry = readDesktopEntry(m_installation.desktopEntry());
+        exec = m_entry.value(QStringLiteral("Exec")).split(u' ', Qt::SkipEmptyParts);
+        QVERIFY2(!exec.isEmpty(), qPrintable(m_installation.desktopEntry() + " has no Exec line"));
+    }
     const QString program = m_installation.prefix() + QStringLiteral("/bin/") + exec.first();
     QVERIFY2(QFileInfo(program).isExecutable(),
              qPrintable("the entry's Exec names no installed program: " + exec.first()));
@@ -204,6 +208,10 @@ void StartupDesktopTest::fieldBevelIsOnePixelWide_data()
 void StartupDesktopTest::fieldBevelIsOnePixelWide()
 {
     QFETCH(Side, side);
+    if (underWine() && side == Side::Top) {
+        QSKIP("the menu bar Wine draws right above the field is white, as the bevel's light "
+              "line is; the left side shows that line's width");
+    }
     const FieldShot& shot = fieldShot();
     QVERIFY2(!shot.image.isNull() && shot.fill.isValid(), "could not capture the field");
     const QColor line = ImageProbe::colorAt(shot.image, outside(shot.fill, side, 1));
@@ -295,6 +303,10 @@ void StartupDesktopTest::barsShowTheirMinimum()
 // [SECTION] How the desktop knows the window
 void StartupDesktopTest::desktopKnowsTheWindowByItsEntry()
 {
+    if (underWine()) {
+        QSKIP("the desktop entry and icon belong to the Linux package; Wine names a Windows "
+              "program's window class after its .exe");
+    }
     // Task bars group windows by the class part of WM_CLASS and find their entry by it.
     const QStringList wmClass = windowClass(m_session, m_window);
     QCOMPARE(wmClass, QStringList({QStringLiteral("zumpel"), QStringLiteral("Zumpel")}));
