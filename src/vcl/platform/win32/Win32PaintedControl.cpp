@@ -7,10 +7,38 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace Vcl {
 
 namespace {
+
+constexpr UINT_PTR paceTimer = 1;
+
+std::int64_t counterNow()
+{
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now.QuadPart;
+}
+
+// One refresh of the screen, in performance-counter ticks: the display's rate, or 60 Hz where
+// it tells none.
+std::int64_t refreshInterval()
+{
+    static const std::int64_t interval = [] {
+        LARGE_INTEGER frequency;
+        QueryPerformanceFrequency(&frequency);
+        DEVMODEW mode{};
+        mode.dmSize = sizeof mode;
+        DWORD hertz = 60;
+        if (EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode) &&
+            mode.dmDisplayFrequency > 1)
+            hertz = mode.dmDisplayFrequency;
+        return std::int64_t(frequency.QuadPart / hertz);
+    }();
+    return interval;
+}
 
 // The off-screen picture a paint is made in, kept for the next paint: the largest made so far.
 // A bitmap of the program's own memory, so that drawing into it is the graphics library's work
@@ -68,6 +96,9 @@ Win32PaintedControl::Win32PaintedControl(Painting painting, HWND parent)
 
 Win32PaintedControl::~Win32PaintedControl()
 {
+    for (HRGN region : {m_gathered, m_scratch})
+        if (region)
+            DeleteObject(region);
     leaveHost();
     // The controls it painted go with its window.
     for (Win32PaintedControl* child : m_graphicChildren)
@@ -82,10 +113,9 @@ HWND Win32PaintedControl::clientArea() const
 // Without a window
 void Win32PaintedControl::invalidateInHost() const
 {
-    if (!m_host || !m_shown || !m_host->hwnd())
+    if (!m_host || !m_shown)
         return;
-    const RECT area = nativeRect(Win32::toDevice(m_bounds));
-    InvalidateRect(m_host->hwnd(), &area, FALSE);
+    m_host->repaint(nativeRect(Win32::toDevice(m_bounds)));
 }
 
 void Win32PaintedControl::leaveHost()
@@ -270,6 +300,40 @@ void Win32PaintedControl::paintWindow()
     EndPaint(hwnd(), &paint);
 }
 
+void Win32PaintedControl::repaint(const RECT& area)
+{
+    if (!hwnd())
+        return;
+    if (m_gathered) {
+        // Regions are the graphics library's own: gathering asks nothing of the window system.
+        SetRectRgn(m_scratch, area.left, area.top, area.right, area.bottom);
+        CombineRgn(m_gathered, m_gathered, m_scratch, RGN_OR);
+        return;
+    }
+    const std::int64_t since = counterNow() - m_lastPaint;
+    if (since >= refreshInterval()) {
+        InvalidateRect(hwnd(), &area, FALSE);
+        return;
+    }
+    if (!m_scratch)
+        m_scratch = CreateRectRgn(0, 0, 0, 0);
+    m_gathered = CreateRectRgnIndirect(&area);
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    const auto waitMs = UINT((refreshInterval() - since) * 1000 / frequency.QuadPart);
+    SetTimer(hwnd(), paceTimer, std::max<UINT>(1, waitMs), nullptr);
+}
+
+void Win32PaintedControl::repaintGathered()
+{
+    KillTimer(hwnd(), paceTimer);
+    if (!m_gathered)
+        return;
+    HRGN gathered = std::exchange(m_gathered, nullptr);
+    InvalidateRgn(hwnd(), gathered, FALSE);
+    DeleteObject(gathered);
+}
+
 LRESULT Win32PaintedControl::nameText(WPARAM capacity, LPARAM buffer) const
 {
     String name;
@@ -291,7 +355,13 @@ LRESULT Win32PaintedControl::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_PAINT:
+        m_lastPaint = counterNow();
         paintWindow();
+        return 0;
+    case WM_TIMER:
+        if (wParam != paceTimer)
+            break;
+        repaintGathered();
         return 0;
     case WM_ERASEBKGND:
         return 1; // the paint covers it
@@ -300,8 +370,9 @@ LRESULT Win32PaintedControl::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETTEXT:
         return nameText(wParam, lParam);
     default:
-        return defaultHandling(message, wParam, lParam);
+        break;
     }
+    return defaultHandling(message, wParam, lParam);
 }
 
 } // namespace Vcl

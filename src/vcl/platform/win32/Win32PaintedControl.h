@@ -12,6 +12,7 @@
 
 #include "Win32Control.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Vcl {
@@ -52,6 +53,11 @@ private:
     // pixels of this window), with this window's top-left corner at `origin` in dc.
     void paintGraphicChildren(HDC dc, POINT origin, const RECT& area);
     void paintWindow();
+    // Asks for `area` (device pixels of this window) to be painted again. A window paints at
+    // most once per refresh of the screen: what is asked for within a refresh of its last paint
+    // is gathered here and asked of the window system together when the refresh is over.
+    void repaint(const RECT& area);
+    void repaintGathered();
     // What a screen reader reads as the control's name.
     LRESULT nameText(WPARAM capacity, LPARAM buffer) const;
 
@@ -70,6 +76,9 @@ private:
     Win32PaintedControl* m_host = nullptr;               // paints this one while it has no window
     HWND m_parked = nullptr;                             // the parent window for the window it gets
     std::vector<Win32PaintedControl*> m_graphicChildren; // bottom to top
+    std::int64_t m_lastPaint = 0; // when the window last painted, in performance-counter ticks
+    HRGN m_gathered = nullptr;    // what waits for the refresh to be over; none while nothing does
+    HRGN m_scratch = nullptr;
 };
 
 } // namespace Vcl
