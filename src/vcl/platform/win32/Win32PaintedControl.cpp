@@ -1,6 +1,7 @@
 #include "Win32PaintedControl.h"
 
 #include "DeviceScale.h"
+#include "PerformanceCounter.h"
 #include "Win32Canvas.h"
 #include "vcl/platform/Accessibility.h"
 #include "vcl/platform/EventDispatch.h"
@@ -15,27 +16,18 @@ namespace {
 
 constexpr UINT_PTR paceTimer = 1;
 
-std::int64_t counterNow()
-{
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return now.QuadPart;
-}
-
 // One refresh of the screen, in performance-counter ticks: the display's rate, or 60 Hz where
 // it tells none.
 std::int64_t refreshInterval()
 {
     static const std::int64_t interval = [] {
-        LARGE_INTEGER frequency;
-        QueryPerformanceFrequency(&frequency);
         DEVMODEW mode{};
         mode.dmSize = sizeof mode;
         DWORD hertz = 60;
         if (EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode) &&
             mode.dmDisplayFrequency > 1)
             hertz = mode.dmDisplayFrequency;
-        return std::int64_t(frequency.QuadPart / hertz);
+        return Win32::counterFrequency() / hertz;
     }();
     return interval;
 }
@@ -310,7 +302,7 @@ void Win32PaintedControl::repaint(const RECT& area)
         CombineRgn(m_gathered, m_gathered, m_scratch, RGN_OR);
         return;
     }
-    const std::int64_t since = counterNow() - m_lastPaint;
+    const std::int64_t since = Win32::counterNow() - m_lastPaint;
     if (since >= refreshInterval()) {
         InvalidateRect(hwnd(), &area, FALSE);
         return;
@@ -318,9 +310,7 @@ void Win32PaintedControl::repaint(const RECT& area)
     if (!m_scratch)
         m_scratch = CreateRectRgn(0, 0, 0, 0);
     m_gathered = CreateRectRgnIndirect(&area);
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    const auto waitMs = UINT((refreshInterval() - since) * 1000 / frequency.QuadPart);
+    const auto waitMs = UINT((refreshInterval() - since) * 1000 / Win32::counterFrequency());
     SetTimer(hwnd(), paceTimer, std::max<UINT>(1, waitMs), nullptr);
 }
 
@@ -355,7 +345,7 @@ LRESULT Win32PaintedControl::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_PAINT:
-        m_lastPaint = counterNow();
+        m_lastPaint = Win32::counterNow();
         paintWindow();
         return 0;
     case WM_TIMER:

@@ -1,5 +1,6 @@
 #include "Win32Process.h"
 
+#include "HiddenWindow.h"
 #include "Win32WindowPeer.h"
 
 #include <atomic>
@@ -67,16 +68,9 @@ private:
 
 Win32Process::Win32Process()
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = windowProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"ZumpelProcess";
-    RegisterClassExW(&windowClass);
-    // A top-level window, never shown: the session's end is told to top-level windows only.
-    m_window = CreateWindowExW(WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"", WS_POPUP, 0, 0, 0,
-                               0, nullptr, nullptr, windowClass.hInstance, nullptr);
-    SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    // Top-level: the session's end is told to top-level windows only.
+    m_window = Win32::createHiddenWindow(L"ZumpelProcess", windowProcedure, this,
+                                         Win32::HiddenKind::TopLevel);
     processWindow = m_window;
 }
 

@@ -1,11 +1,17 @@
 #include "Win32TimerService.h"
 
+#include "HiddenWindow.h"
+#include "PerformanceCounter.h"
+
 #include <mmsystem.h>
 
 #include <algorithm>
 #include <limits>
 
 namespace Vcl {
+
+using Win32::counterFrequency;
+using Win32::counterNow;
 
 namespace {
 
@@ -14,23 +20,6 @@ constexpr UINT tickMessage = WM_APP + 1;
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
 #endif
-
-std::int64_t counterNow()
-{
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return now.QuadPart;
-}
-
-std::int64_t counterFrequency()
-{
-    static const std::int64_t frequency = [] {
-        LARGE_INTEGER value;
-        QueryPerformanceFrequency(&value);
-        return value.QuadPart;
-    }();
-    return frequency;
-}
 
 HANDLE makeTimer()
 {
@@ -45,16 +34,8 @@ HANDLE makeTimer()
 
 Win32TimerService::Win32TimerService()
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = windowProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"ZumpelTimers";
-    RegisterClassExW(&windowClass);
-    m_window = CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                               nullptr, windowClass.hInstance, nullptr);
-    if (m_window)
-        SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    m_window = Win32::createHiddenWindow(L"ZumpelTimers", windowProcedure, this,
+                                         Win32::HiddenKind::MessageOnly);
     m_wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
     m_timer = makeTimer();
 }
