@@ -539,6 +539,13 @@ LRESULT Win32WindowPeer::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ACTIVATE:
         activated(LOWORD(wParam) != WA_INACTIVE);
         return 0;
+    case WM_NCLBUTTONDBLCLK:
+        // The window system makes a second click on the menu bar soon after the first a double
+        // click, which opens no item: a player who chooses an item again right after its window
+        // closed means the second click as a click of its own.
+        if (wParam == HTMENU)
+            return DefWindowProcW(hwnd(), WM_NCLBUTTONDOWN, wParam, lParam);
+        break;
     case WM_COMMAND:
         if (HIWORD(wParam) == 0 && lParam == 0 && Win32MenuItem::choose(LOWORD(wParam)))
             return 0;
