@@ -163,7 +163,11 @@ bool Installation::install()
 bool Installation::installWineStarter()
 {
     // The loader runs the program in its own process, so the exit code and the process the
-    // tests signal and end are the program's. Single quotes: the paths come from CMake.
+    // tests signal and end are the program's. Single quotes: the paths come from CMake. Wine's
+    // services (services.exe, rpcss.exe...) are started first by a console program that opens
+    // no window, with no standard streams: the first program of the persistent server starts
+    // them, and they would keep its standard error, a test's pipe to CTest, which then waits
+    // for them until the test's timeout.
     const QString wine = qEnvironmentVariable("ZUMPEL_TEST_WINE", QStringLiteral("wine"));
     if (!QFileInfo(windowsProgram()).isFile()) {
         m_error = QStringLiteral("no Windows program at ") + windowsProgram();
@@ -172,7 +176,8 @@ bool Installation::installWineStarter()
     QDir().mkpath(QFileInfo(binary()).path());
     QFile script(binary());
     if (!script.open(QIODevice::WriteOnly) ||
-        script.write(QStringLiteral("#!/bin/sh\nexec '%1' '%2' \"$@\"\n")
+        script.write(QStringLiteral("#!/bin/sh\n'%1' cmd /c exit </dev/null >/dev/null 2>&1\n"
+                                    "exec '%1' '%2' \"$@\"\n")
                          .arg(wine, windowsProgram())
                          .toUtf8()) < 0 ||
         !script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
