@@ -15,17 +15,19 @@ run_logged()
     fi
 }
 
-# build_tree PRESET DIR — configures with the CMake preset PRESET (CMakePresets.json), whose
-# build directory is DIR, and builds it from the repository in the current directory. More
-# trees, e.g. a sanitizer build, are just further calls with their own preset. BUILD_TARGETS,
-# if set, names the targets to build instead of all.
+# build_tree PRESET DIR [CACHE_ARG...] — configures with the CMake preset PRESET
+# (CMakePresets.json), whose build directory is DIR, and the further -D arguments given, and
+# builds it from the repository in the current directory. More trees, e.g. a sanitizer build,
+# are just further calls with their own preset. BUILD_TARGETS, if set, names the targets to
+# build instead of all.
 build_tree()
 {
     local preset="$1" dir="$2" targets=()
+    shift 2
     [[ -n "${BUILD_TARGETS:-}" ]] && read -ra targets <<<"--target $BUILD_TARGETS"
     mkdir -p "$dir" || return 1
     echo "Configuring in $dir/ ..."
-    run_logged "configure ($dir)" "$dir/configure.log" cmake --preset "$preset" || return 1
+    run_logged "configure ($dir)" "$dir/configure.log" cmake --preset "$preset" "$@" || return 1
     echo "Building in $dir/ ..."
     run_logged "build ($dir)" "$dir/build.log" \
         cmake --build "$dir" -j"$(nproc)" "${targets[@]}" || return 1
