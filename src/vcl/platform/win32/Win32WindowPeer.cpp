@@ -14,6 +14,7 @@ namespace {
 // A click on a scroll arrow of the window moves its controls by this much.
 constexpr int scrollLineStep = 8;
 constexpr UINT restoreMessage = WM_APP + 10;
+constexpr UINT maximiseMessage = WM_APP + 11;
 
 // The styles that the window's frame takes from the form; the others are the window's state.
 constexpr DWORD frameStyles =
@@ -227,8 +228,15 @@ void Win32WindowPeer::show(TWindowState state)
         ShowWindow(hwnd(), SW_SHOWMINIMIZED);
         break;
     case wsNormal:
-        // A window hidden while minimised comes back where the user can reach it.
-        ShowWindow(hwnd(), IsIconic(hwnd()) ? SW_RESTORE : SW_SHOW);
+        // A window hidden while maximised comes back maximised; one hidden while minimised
+        // comes back where the user can reach it.
+        if (std::exchange(m_hiddenMaximised, false)) {
+            // Shown at its normal place first, then maximised, as the user would: so the window
+            // manager learns the place to restore it to.
+            ShowWindow(hwnd(), SW_SHOWNORMAL);
+            PostMessageW(hwnd(), maximiseMessage, 0, 0);
+        } else
+            ShowWindow(hwnd(), IsIconic(hwnd()) ? SW_RESTORE : SW_SHOW);
         break;
     }
     m_lastState = this->state();
@@ -248,7 +256,22 @@ void Win32WindowPeer::hide()
     // The others first, so that the window system gives the activation back to one of the
     // program's windows and not to another program's.
     enableTheOthers();
+    const bool maximised = IsZoomed(hwnd());
     ShowWindow(hwnd(), SW_HIDE);
+    if (!maximised)
+        return;
+    // Hidden, a maximised window goes back to its normal place, and is maximised from there
+    // when it shows again: a window manager that is shown a window already maximised knows no
+    // place to restore it to.
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (!GetWindowPlacement(hwnd(), &placement))
+        return;
+    m_hiddenMaximised = true;
+    const RECT& normal = placement.rcNormalPosition;
+    SetWindowLongPtrW(hwnd(), GWL_STYLE, GetWindowLongPtrW(hwnd(), GWL_STYLE) & ~WS_MAXIMIZE);
+    SetWindowPos(hwnd(), nullptr, normal.left, normal.top, normal.right - normal.left,
+                 normal.bottom - normal.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 bool Win32WindowPeer::shown() const
@@ -261,7 +284,7 @@ TWindowState Win32WindowPeer::state() const
 {
     if (IsIconic(hwnd()))
         return wsMinimized;
-    if (IsZoomed(hwnd()))
+    if (IsZoomed(hwnd()) || m_hiddenMaximised)
         return wsMaximized;
     return wsNormal;
 }
@@ -559,6 +582,10 @@ LRESULT Win32WindowPeer::handle(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_ERASEBKGND:
         return 1; // the client area covers it
+    case maximiseMessage:
+        if (IsWindowVisible(hwnd()) && !IsZoomed(hwnd()))
+            ShowWindow(hwnd(), SW_MAXIMIZE);
+        return 0;
     case restoreMessage:
         if (IsIconic(hwnd()) && IsWindowVisible(hwnd())) {
             ShowWindow(hwnd(), SW_RESTORE);

@@ -104,6 +104,7 @@ private:
     bool m_modal = false;
     std::vector<HWND> m_disabled; // the windows this modal one disabled
     TWindowState m_lastState = wsNormal;
+    bool m_hiddenMaximised = false; // hidden while maximised: to be shown maximised again
     // The window's own scroll bars and how far the client area is scrolled.
     bool m_arranging = false;
     bool m_horizontalBar = false;
