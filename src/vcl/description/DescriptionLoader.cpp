@@ -12,6 +12,7 @@
 #include "vcl/ClassInfo.h"
 #include "vcl/Component.h"
 #include "vcl/Exceptions.h"
+#include "vcl/FileName.h"
 #include "vcl/NotifyEvent.h"
 #include "vcl/Resources.h"
 #include "vcl/TaggedData.h"
@@ -361,13 +362,7 @@ void applyDescription(TComponent* root, std::string_view utf8, const String& fil
 
 void readDescription(TComponent* root, const std::string& path)
 {
-#ifdef _WIN32
-    const char* const separators = "/\\"; // Windows takes either
-#else
-    const char* const separators = "/";
-#endif
-    const String fileName =
-        String::fromUtf8(std::string_view(path).substr(path.find_last_of(separators) + 1));
+    const String fileName = String::fromUtf8(fileNameOf(path));
     if (Resources::isResourcePath(path)) {
         const std::optional<Resources::Bytes> bytes = Resources::find(path);
         if (!bytes)

@@ -1,5 +1,7 @@
 #include "ProcessStart.h"
 
+#include "vcl/FileName.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -19,16 +21,13 @@ void write(const String& text, std::FILE* stream)
 ProcessStart::ProcessStart(int argc, char** argv) : m_commandLine(argc, argv)
 {
     if (argc > 0) {
-        std::string_view path = argv[0];
+        std::string_view name = fileNameOf(argv[0]);
 #ifdef _WIN32
         // As typed or as the shell found it: C:\Programs\zumpel.exe is "zumpel".
-        const std::size_t slash = path.find_last_of("/\\");
-        if (path.size() > 4 && _strnicmp(path.data() + path.size() - 4, ".exe", 4) == 0)
-            path.remove_suffix(4);
-#else
-        const std::size_t slash = path.rfind('/');
+        if (name.size() > 4 && _strnicmp(name.data() + name.size() - 4, ".exe", 4) == 0)
+            name.remove_suffix(4);
 #endif
-        m_name = String::fromUtf8(slash == std::string_view::npos ? path : path.substr(slash + 1));
+        m_name = String::fromUtf8(name);
     }
 }
 
