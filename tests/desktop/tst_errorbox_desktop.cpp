@@ -177,6 +177,10 @@ void ErrorBoxDesktopTest::errorBoxDuringAPressOnThePeriodBarEndsIt_data()
 void ErrorBoxDesktopTest::errorBoxDuringAPressOnThePeriodBarEndsIt()
 {
     QFETCH(QPoint, point);
+    if (underWine()) {
+        QSKIP("the Windows build makes its timer once, at start, and a new period makes "
+              "nothing: no change of the period can fail there");
+    }
     const qint64 pid = m_zumpel->process().processId();
     const FileLimits limits = fileLimits(pid);
     QVERIFY2(limits.soft > 0 && limits.hard > 0, "the program's limits cannot be read");

@@ -11,6 +11,7 @@
 #include "DesktopTest.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QTest>
 
 #include <optional>
@@ -63,6 +64,24 @@ void ModalDesktopTest::closingMainWindowWhileModalEndsProgram()
     const quint64 dialog = open(item, title);
     QVERIFY2(dialog != 0, qPrintable("no window \"" + title + "\" opened"));
     QVERIFY(m_session.closeViaWindowManager(m_zumpel->window()));
+    if (underWine()) {
+        // Wine passes no close request from the window manager to a disabled window, so that
+        // none ends a program in its modal state; so nothing happens.
+        QDeadlineTimer steady(2 * kSteadyMs);
+        while (!steady.hasExpired()) {
+            QVERIFY2(m_zumpel->process().state() == QProcess::Running &&
+                         m_session.isViewable(dialog),
+                     "a close request to the blocked main window went through Wine");
+            QTest::qWait(50);
+        }
+        // Windows' own request to end a program, a close message to each of its top-level
+        // windows, hidden ones included: the modal window ends, and so does the program.
+        QVERIFY(m_session
+                    .run(qEnvironmentVariable("ZUMPEL_TEST_WINE"),
+                         {QStringLiteral("taskkill"), QStringLiteral("/im"),
+                          QFileInfo(windowsProgram()).fileName()})
+                    .ok);
+    }
     QVERIFY2(m_zumpel->waitForExit(10000),
              "the program is still running 10 s after its main window was closed");
     QCOMPARE(m_zumpel->process().exitStatus(), QProcess::NormalExit);
@@ -95,10 +114,12 @@ void ModalDesktopTest::blockedMainWindowFrameOffersNoCloseOrMove()
     const WindowManager windowManager = m_session.windowManager();
     const bool kwin =
         windowManager == WindowManager::Kwin || windowManager == WindowManager::KwinWayland;
-    const bool closeStays = kwin || windowManager == WindowManager::Openbox;
-    const bool moveStays = kwin;
+    // Under Wine the frame is the program's own, drawn by Wine, and takes no click while the
+    // window is disabled; what the window manager offers for the frameless window is not asked.
+    const bool closeStays = !underWine() && (kwin || windowManager == WindowManager::Openbox);
+    const bool moveStays = !underWine() && kwin;
     // Xfwm4 lists the allowed actions once, when it takes a window on.
-    const bool actionsKeptUpToDate = windowManager != WindowManager::Xfwm4;
+    const bool actionsKeptUpToDate = windowManager != WindowManager::Xfwm4 && !underWine();
     const auto offers = [&](const QStringList& actions, const char* action) {
         return actions.contains(QLatin1String(action));
     };
@@ -119,7 +140,8 @@ void ModalDesktopTest::blockedMainWindowFrameOffersNoCloseOrMove()
     };
     const QRect before = outerNow();
     QStringList actions = m_session.allowedActions(main);
-    QVERIFY2(offers(actions, "CLOSE") && offers(actions, "MOVE"), qPrintable(actions.join(u',')));
+    QVERIFY2(!actionsKeptUpToDate || (offers(actions, "CLOSE") && offers(actions, "MOVE")),
+             qPrintable(actions.join(u',')));
 
     const quint64 dialog = open(item, title);
     QVERIFY2(dialog != 0, qPrintable("no window \"" + title + "\" opened"));
@@ -195,7 +217,8 @@ void ModalDesktopTest::blockedMainWindowKeepsItsSize_data()
 
 // A window that a modal one blocks takes no input, the frame's resize included: the window
 // manager offers no resize for it, and a resize asked of it (as a task bar, a tiling key or a
-// script asks) leaves its size. Once the modal window is closed, both work again.
+// script asks; under Wine, a drag of the frame's corner) leaves its size. Once the modal window
+// is closed, both work again.
 void ModalDesktopTest::blockedMainWindowKeepsItsSize()
 {
     QFETCH(MenuItem, item);
@@ -204,6 +227,17 @@ void ModalDesktopTest::blockedMainWindowKeepsItsSize()
     const quint64 main = m_zumpel->window();
     const QSize client = m_zumpel->firstLook().geometry.client.size();
     const auto resizeAsked = [&](QSize size) {
+        if (underWine()) {
+            // Windows lets any program resize any window, a disabled one too; what a disabled
+            // window refuses is input: a drag of its frame's corner, the frame Wine draws.
+            const auto now = m_session.windowGeometry(main);
+            if (!now)
+                return false;
+            const QPoint corner = now->outer().bottomRight() - QPoint(1, 1);
+            return m_session.drag(corner,
+                                  corner + QPoint(size.width() - now->client.width(),
+                                                  size.height() - now->client.height()));
+        }
         return m_session
             .run(QStringLiteral("wmctrl"),
                  {QStringLiteral("-i"), QStringLiteral("-r"),
@@ -220,8 +254,10 @@ void ModalDesktopTest::blockedMainWindowKeepsItsSize()
     const quint64 dialog = open(item, title);
     QVERIFY2(dialog != 0, qPrintable("no window \"" + title + "\" opened"));
     // Xfwm4 lists the allowed actions once, when it takes a window on; it reads the size limits
-    // anew, though, and goes by them, so there only the resize itself is tried.
-    const bool actionsKeptUpToDate = m_session.windowManager() != WindowManager::Xfwm4;
+    // anew, though, and goes by them, so there only the resize itself is tried. So too under
+    // Wine, whose frame is the program's own: the window manager's list is not the frame's.
+    const bool actionsKeptUpToDate =
+        m_session.windowManager() != WindowManager::Xfwm4 && !underWine();
     QStringList actions;
     QVERIFY2(!actionsKeptUpToDate || QTest::qWaitFor(
                                          [&] {
@@ -297,6 +333,16 @@ void ModalDesktopTest::aboutBoxCannotBeMinimisedOrMaximised()
 
     // Minimised anyway, as a task bar or a script may ask: it is back at once, still open.
     QVERIFY(m_session.minimize(box));
+    if (underWine()) {
+        // Under Wine the box is transient for the main window, which owns it as Windows' modal
+        // windows are owned, and openbox minimises the two together. Wine tells the program
+        // nothing of it (Windows minimises neither a window without a minimise box nor a
+        // disabled one), so the program cannot bring them back; the task bar's entry of the
+        // main window does, as a user would use it.
+        QVERIFY2(QTest::qWaitFor([&] { return !m_session.isViewable(box); }, kPatientMs),
+                 "the About box was not minimised");
+        QVERIFY(m_session.activate(m_zumpel->window()));
+    }
     // The request is carried out a little later, so a first look may still see the box
     // before it was minimised: it must come back and then stay, shown throughout a second.
     const auto shown = [&] { return m_session.isViewable(box) && !m_session.isIconic(box); };
@@ -337,9 +383,17 @@ void ModalDesktopTest::helpWindowCanBeMinimisedAndMaximised()
     QVERIFY(m_session.minimize(help));
     switch (m_session.windowManager()) {
     case WindowManager::Openbox: {
-        // Openbox minimises it and leaves it so, the main window shown and blocked.
-        QVERIFY2(QTest::qWaitFor([&] { return m_session.isIconic(help); }, 10000),
-                 "the help window was not minimised");
+        // Openbox minimises it and leaves it so, the main window shown and blocked. Under Wine
+        // the help window is transient for the main window, which owns it, and openbox
+        // minimises the two together.
+        const quint64 main = m_zumpel->window();
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return m_session.isIconic(help) &&
+                                (!underWine() || m_session.isIconic(main));
+                     },
+                     10000),
+                 "the help window was not minimised, or under Wine the main window with it");
         QDeadlineTimer steady(kSteadyMs);
         while (!steady.hasExpired()) {
             QVERIFY2(m_session.isIconic(help), "the minimised help window came back by itself");
@@ -385,6 +439,10 @@ void ModalDesktopTest::helpWindowCanBeMinimisedAndMaximised()
     QVERIFY2(QTest::qWaitFor(
                  [&] { return !m_session.isViewable(help) && !m_session.isIconic(help); }, 5000),
              "the help window did not close");
+    // Under Wine the main window, minimised with the help window, is brought back as a user
+    // would: from the task bar.
+    if (underWine() && m_session.windowManager() == WindowManager::Openbox)
+        QVERIFY(m_session.activate(m_zumpel->window()));
     QVERIFY2(open(HelpItem, kHelpTitle) == help, "the main window's menu does not work again");
 }
 

@@ -32,8 +32,6 @@ QString windowArg(quint64 window)
 // kTextLightness.
 constexpr int kWordGap = 12;
 constexpr int kTextLightness = 128;
-// A client width at which the menu bar's items do not all fit side by side.
-constexpr int kNarrowClientWidth = 223;
 
 // The menu bar as a screenshot shows it above the field: its height, and the items of each of
 // its rows, as spans from the client area's left edge.
@@ -57,18 +55,36 @@ struct MenuBarLook
     }
 };
 
-// Reads the menu bar from `image` (screen coordinates) over the client area `client`, with the
-// ball in the field's corner (as every change of the client size puts it): the bar ends where the
-// field's bevel begins, a pixel above the ball; the rows are the bands of lines holding dark text.
-MenuBarLook lookAtMenuBar(const QImage& image, const QRect& client)
+// The three step bars stand this far below the field's top, this far apart, their right edges
+// this far in from the client area's right edge, as the window's design puts them.
+constexpr int kStepBarTop = 72;
+constexpr int kStepBarPitch = 48;
+constexpr int kStepBarRightInset = 8;
+
+// Reads the menu bar from `image` (screen coordinates) over the client area `client` of the
+// form colour `form`: the bar ends where the content begins, `kStepBarTop` above the top step
+// bar (in a narrow window the field and the ball are cut or gone; the step bars, held to the
+// right edge, stay whole); the rows are the bands of lines holding dark text.
+MenuBarLook lookAtMenuBar(const QImage& image, const QRect& client, const QColor& form)
 {
     MenuBarLook look;
-    const QRect ball = ImageProbe::boundingBox(image, kRed, client);
-    // A narrow field cuts the ball at its right edge; its height shows it whole.
-    if (ball.height() != kBallSize.height()) {
+    // Down the bars' right arrows: the first row where all three begin below the form's colour.
+    const int x = client.right() - kStepBarRightInset - 6;
+    const auto formAt = [&](int y) { return ImageProbe::colorAt(image, QPoint(x, y)) == form; };
+    for (int y = client.top() + 1; y + 2 * kStepBarPitch <= client.bottom(); ++y) {
+        bool edges = true;
+        for (int bar = 0; bar < 3 && edges; ++bar) {
+            const int top = y + bar * kStepBarPitch;
+            edges = formAt(top - 1) && !formAt(top);
+        }
+        if (edges) {
+            look.height = y - kStepBarTop - client.top();
+            break;
+        }
+    }
+    if (look.height < 0) {
         return look;
     }
-    look.height = ball.top() - 1 - client.top();
     int bandTop = -1;
     for (int y = client.top(); y <= client.top() + look.height; ++y) {
         bool text = false;
@@ -245,7 +261,11 @@ void ResizeDesktopTest::narrowWindowWrapsTheMenuBar()
     QVERIFY(start);
     const QSize wide = start->client.size();
     const int oneRow = m_zumpel->menuHeight();
-    QCOMPARE(m_zumpel->menuItemSpans().size(), 3);
+    const auto spans = m_zumpel->menuItemSpans();
+    QCOMPARE(spans.size(), 3);
+    // Cut through the last item's text, with the second one's well inside: each window system
+    // pads its items its own way, by less than the items' texts differ.
+    const int narrowWidth = (spans.at(1).second + spans.at(2).second) / 2;
     // The pointer away from the bar, whose items it would highlight.
     QVERIFY(m_session
                 .run(QStringLiteral("xdotool"),
@@ -261,13 +281,20 @@ void ResizeDesktopTest::narrowWindowWrapsTheMenuBar()
                     return false;
                 }
                 const QImage image = m_session.screenshot(now->outer());
-                *look = lookAtMenuBar(image, now->client);
+                *look = lookAtMenuBar(image, now->client, m_zumpel->formColor());
                 return look->rows.size() == rowCount;
             },
             10000);
     };
 
-    QVERIFY(m_zumpel->resizeClient(QSize(kNarrowClientWidth, wide.height())));
+    // The wide bar, read as the narrow one will be, agrees with the first look.
+    MenuBarLook first;
+    QVERIFY2(waitForBar(1, &first) && first.height == oneRow && first.rows.at(0) == spans,
+             qPrintable(QStringLiteral("the wide bar is read as %1, not %2 px high")
+                            .arg(first.describe())
+                            .arg(oneRow)));
+
+    QVERIFY(m_zumpel->resizeClient(QSize(narrowWidth, wide.height())));
     MenuBarLook narrow;
     QVERIFY2(waitForBar(2, &narrow), qPrintable("no second row: " + narrow.describe()));
     QCOMPARE(narrow.rows.at(0).size(), 2);

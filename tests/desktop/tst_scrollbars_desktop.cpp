@@ -1,7 +1,7 @@
 // Scroll bars on a private X desktop. The main window's own: they appear once the client area is
 // narrower than the labels reach or lower than the scroll bars reach, and every appearance comes
 // with a new client size that puts the ball back in the field's corner. The window's three
-// scroll bar controls: the one Tab reaches shows it has the focus. Every data row starts the
+// scroll bar controls: the one Tab reaches shows it has the focus, as its desktop marks focus. Every data row starts the
 // installed program afresh.
 
 #include "DesktopTest.h"
@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 using namespace Zumpel;
 
@@ -115,39 +116,55 @@ void ScrollBarsDesktopTest::tabShowsTheFocusedBar()
         if (each != bar)
             otherBars.append(onScreen(each, kBarAnchors));
     }
-    // The desktop's highlight colour as the focused «пуск» shows it, its hue at least.
     const QImage first = m_zumpel->firstLook().image;
-    const QRect start = onScreen(kStartButton, kButtonAnchors);
-    QColor highlight;
-    for (int y = start.top(); y <= start.bottom(); ++y) {
-        for (int x = start.left(); x <= start.right(); ++x) {
-            const QColor color = ImageProbe::colorAt(first, QPoint(x, y));
-            if (!highlight.isValid() || color.hsvSaturation() > highlight.hsvSaturation())
-                highlight = color;
+    // How much of the bar shows the focus. The Linux desktop marks a focused bar in its
+    // highlight colour, as the focused «пуск» shows it, its hue at least; a Windows scroll bar
+    // marks its thumb instead (hatched, or blinking), in no colour of its own.
+    std::function<int(const QImage&)> focusMarks;
+    if (underWine()) {
+        focusMarks = [&](const QImage& image) {
+            int changed = 0;
+            for (int y = barArea.top(); y <= barArea.bottom(); ++y) {
+                for (int x = barArea.left(); x <= barArea.right(); ++x)
+                    changed += image.pixel(x, y) != first.pixel(x, y);
+            }
+            return changed;
+        };
+    } else {
+        const QRect start = onScreen(kStartButton, kButtonAnchors);
+        QColor highlight;
+        for (int y = start.top(); y <= start.bottom(); ++y) {
+            for (int x = start.left(); x <= start.right(); ++x) {
+                const QColor color = ImageProbe::colorAt(first, QPoint(x, y));
+                if (!highlight.isValid() || color.hsvSaturation() > highlight.hsvSaturation())
+                    highlight = color;
+            }
         }
+        QVERIFY2(highlight.hsvSaturation() >= 60,
+                 qPrintable("«пуск» shows no highlight colour; most coloured " + highlight.name()));
+        focusMarks = [&, hue = highlight.hsvHue()](const QImage& image) {
+            return pixelsOfHue(image, barArea, hue);
+        };
+        QCOMPARE(focusMarks(first), 0);
     }
-    QVERIFY2(highlight.hsvSaturation() >= 60,
-             qPrintable("«пуск» shows no highlight colour; most coloured " + highlight.name()));
-    QCOMPARE(pixelsOfHue(first, barArea, highlight.hsvHue()), 0);
 
     // Real key presses, as a user's.
     QStringList keys;
     for (int i = 0; i < tabs; ++i)
         keys.append(QStringLiteral("Tab"));
     QVERIFY(m_zumpel->keys(keys));
-    // A thumb's worth in the highlight's hue: more than a line or a frame would give.
-    const int marked = bar.height() * 8;
+    // Half a thumb's worth at least: more than a line or a frame would give in the highlight's
+    // hue; a Windows thumb, about as wide as the bar is high, changes every other pixel.
+    const int marked = underWine() ? bar.height() * 4 : bar.height() * 8;
     QImage image;
     const bool shown = QTest::qWaitFor(
         [&] {
             image = m_session.screenshot(m_zumpel->firstLook().geometry.outer());
-            return !image.isNull() && pixelsOfHue(image, barArea, highlight.hsvHue()) >= marked;
+            return !image.isNull() && focusMarks(image) >= marked;
         },
         10000);
-    QVERIFY2(shown, qPrintable(QStringLiteral("%1 pixels of the highlight's hue (%2) on the bar, "
-                                              "%3 wanted")
-                                   .arg(pixelsOfHue(image, barArea, highlight.hsvHue()))
-                                   .arg(highlight.name())
+    QVERIFY2(shown, qPrintable(QStringLiteral("%1 pixels of the bar show the focus, %2 wanted")
+                                   .arg(image.isNull() ? -1 : focusMarks(image))
                                    .arg(marked)));
     for (const QRect& other : std::as_const(otherBars))
         QCOMPARE(image.copy(other), first.copy(other));
@@ -160,9 +177,9 @@ void ScrollBarsDesktopTest::tabShowsTheFocusedBar()
             return !image.isNull() && image.copy(barArea) == first.copy(barArea);
         },
         10000);
-    QVERIFY2(gone, qPrintable(QStringLiteral("%1 pixels of the highlight's hue on the bar after "
-                                             "the focus left")
-                                  .arg(pixelsOfHue(image, barArea, highlight.hsvHue()))));
+    QVERIFY2(gone, qPrintable(QStringLiteral("%1 pixels of the bar still show the focus after "
+                                             "it left")
+                                  .arg(image.isNull() ? -1 : focusMarks(image))));
 }
 
 QTEST_GUILESS_MAIN(ScrollBarsDesktopTest)

@@ -19,7 +19,11 @@ void registerClasses()
         // Every window paints its whole surface: no background brush, so nothing flickers.
         windowClass.hbrBackground = nullptr;
 
-        windowClass.lpfnWndProc = DefWindowProcW;
+        // Asked to close, as every top-level window of a program is when it is asked to end
+        // (taskkill), the parking window stays: the forms decide the program's end.
+        windowClass.lpfnWndProc = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+            return message == WM_CLOSE ? 0 : DefWindowProcW(hwnd, message, wParam, lParam);
+        };
         windowClass.lpszClassName = parkingClassName;
         RegisterClassExW(&windowClass);
 

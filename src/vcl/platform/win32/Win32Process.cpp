@@ -183,6 +183,10 @@ LRESULT CALLBACK Win32Process::windowProcedure(HWND hwnd, UINT message, WPARAM w
         if (process && process->m_host)
             process->m_host->quitRequested();
         return 0;
+    case WM_CLOSE:
+        // Sent to every top-level window of a program asked to end (taskkill): the forms get
+        // theirs and decide; this window stays to the end.
+        return 0;
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_ENDSESSION:

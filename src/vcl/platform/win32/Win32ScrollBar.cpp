@@ -48,6 +48,17 @@ void Win32ScrollBar::applyRange()
     SetScrollInfo(hwnd(), SB_CTL, &info, TRUE);
 }
 
+LRESULT Win32ScrollBar::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = defaultHandling(message, wParam, lParam);
+    // A focused bar marks its thumb with a caret; Wine's bar, drawn by the theme, repaints
+    // less than the caret covered when the focus leaves and keeps a column of it. The whole
+    // bar is repainted then, a few hundred pixels once per change of focus.
+    if (message == WM_KILLFOCUS)
+        invalidateAll();
+    return result;
+}
+
 void Win32ScrollBar::scrolled(WORD code)
 {
     int position = m_range.position;

@@ -17,6 +17,7 @@ public:
     void setRange(const ScrollRange& range) override;
 
 protected:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     void scrolled(WORD code) override;
 
 private:
