@@ -234,9 +234,8 @@ void ModalDesktopTest::blockedMainWindowKeepsItsSize()
             if (!now)
                 return false;
             const QPoint corner = now->outer().bottomRight() - QPoint(1, 1);
-            return m_session.drag(corner,
-                                  corner + QPoint(size.width() - now->client.width(),
-                                                  size.height() - now->client.height()));
+            return m_session.drag(corner, corner + QPoint(size.width() - now->client.width(),
+                                                          size.height() - now->client.height()));
         }
         return m_session
             .run(QStringLiteral("wmctrl"),

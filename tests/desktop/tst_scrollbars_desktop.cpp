@@ -1,8 +1,8 @@
 // Scroll bars on a private X desktop. The main window's own: they appear once the client area is
 // narrower than the labels reach or lower than the scroll bars reach, and every appearance comes
 // with a new client size that puts the ball back in the field's corner. The window's three
-// scroll bar controls: the one Tab reaches shows it has the focus, as its desktop marks focus. Every data row starts the
-// installed program afresh.
+// scroll bar controls: the one Tab reaches shows it has the focus, as its desktop marks focus.
+// Every data row starts the installed program afresh.
 
 #include "DesktopTest.h"
 #include "ImageProbe.h"
