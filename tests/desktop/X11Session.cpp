@@ -334,13 +334,17 @@ std::optional<X11Session::WindowGeometry> X11Session::windowGeometry(quint64 win
     const QRegularExpressionMatch frame =
         QRegularExpression(QStringLiteral(R"(=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+))"))
             .match(QString::fromUtf8(extents.out));
-    if (!x || !y || !width || !height || !frame.hasMatch()) {
+    // A window manager that frames nothing (mutter, for a window that asks for no decoration)
+    // may leave the extents unset: none, for a window that draws its own frame.
+    if (!x || !y || !width || !height || (!frame.hasMatch() && !m_framesDrawnByProgram)) {
         return std::nullopt;
     }
     WindowGeometry geometry;
     geometry.client = QRect(*x, *y, *width, *height);
-    geometry.frame = QMargins(frame.captured(1).toInt(), frame.captured(3).toInt(),
-                              frame.captured(2).toInt(), frame.captured(4).toInt());
+    if (frame.hasMatch()) {
+        geometry.frame = QMargins(frame.captured(1).toInt(), frame.captured(3).toInt(),
+                                  frame.captured(2).toInt(), frame.captured(4).toInt());
+    }
     if (m_framesDrawnByProgram && geometry.frame.isNull()) {
         geometry.frame = frameDrawnByWine(window);
         geometry.client = geometry.client.marginsRemoved(geometry.frame);

@@ -252,13 +252,15 @@ void ErrorBoxDesktopTest::errorBoxDuringAPressOnThePeriodBarEndsIt()
 
 // With no file descriptor left, every click either works or brings one error box, and the
 // program goes on. Qt's painting hands large fills to worker threads, which end after 30 s
-// without work and would need descriptors to start again: the clicks come after that.
+// without work and would need descriptors to start again: the clicks come after that (the
+// Windows build paints on its one thread).
 void ErrorBoxDesktopTest::clicksWithNoDescriptorLeft()
 {
     const qint64 pid = m_zumpel->process().processId();
     const FileLimits limits = fileLimits(pid);
     QVERIFY2(limits.soft > 0 && limits.hard > 0, "the program's limits cannot be read");
-    QTest::qWait(35000);
+    if (!underWine())
+        QTest::qWait(35000);
     QVERIFY(setFileLimit(pid, lowestFreeDescriptor(pid), limits.hard));
 
     const QList<std::pair<const char*, std::function<bool()>>> clicks{

@@ -332,7 +332,7 @@ void ModalDesktopTest::aboutBoxCannotBeMinimisedOrMaximised()
 
     // Minimised anyway, as a task bar or a script may ask: it is back at once, still open.
     QVERIFY(m_session.minimize(box));
-    if (underWine()) {
+    if (underWine() && m_session.windowManager() == WindowManager::Openbox) {
         // Under Wine the box is transient for the main window, which owns it as Windows' modal
         // windows are owned, and openbox minimises the two together. Wine tells the program
         // nothing of it (Windows minimises neither a window without a minimise box nor a
@@ -374,8 +374,13 @@ void ModalDesktopTest::helpWindowCanBeMinimisedAndMaximised()
     QStringList actions;
     QVERIFY(QTest::qWaitFor([&] { return !(actions = m_session.allowedActions(help)).isEmpty(); },
                             5000));
+    // Under mutter, Wine's modal window, transient for the window that owns it, is not one to
+    // minimise; its own frame, drawn by Wine, still offers that.
+    const bool minimisable = !underWine() || m_session.windowManager() != WindowManager::Mutter;
     for (const char* action : {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE", "CLOSE"}) {
-        QVERIFY2(actions.contains(QLatin1String(action)), qPrintable(actions.join(u',')));
+        QVERIFY2(actions.contains(QLatin1String(action)) ||
+                     (!minimisable && qstrcmp(action, "MINIMIZE") == 0),
+                 qPrintable(actions.join(u',')));
     }
 
     // Minimised, the window stays open and the program in its modal state.
