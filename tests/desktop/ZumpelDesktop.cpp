@@ -239,6 +239,19 @@ Program::~Program()
 
 bool Program::start(const QString& binary, const QStringList& args)
 {
+    if (startOnce(binary, args))
+        return true;
+    // Once in some hundred starts in the tests' one Wine server, the program ends before it
+    // shows a window, saying nothing; until the cause is found, such a start is tried once more
+    // and logged, and only a second one fails the test.
+    if (!underWine() || m_process->state() == QProcess::Running)
+        return false;
+    qWarning("%s; starting it again", qPrintable(m_error));
+    return startOnce(binary, args);
+}
+
+bool Program::startOnce(const QString& binary, const QStringList& args)
+{
     m_process = m_session.launch(binary, args);
     if (m_process->state() != QProcess::Running) {
         m_error = QStringLiteral("cannot start %1: %2").arg(binary, m_process->errorString());
@@ -250,7 +263,8 @@ bool Program::start(const QString& binary, const QStringList& args)
     if (m_window == 0) {
         m_error = m_process->state() == QProcess::Running
                       ? QStringLiteral("no visible window titled exactly \"Зумпель\" appeared")
-                      : QStringLiteral("the program exited before showing its window");
+                      : QStringLiteral("the program exited (code %1) before showing its window")
+                            .arg(m_process->exitCode());
         return false;
     }
     return learnLayout();

@@ -188,6 +188,7 @@ public:
     const Scene& firstLook() const { return m_firstLook; }
 
 private:
+    bool startOnce(const QString& binary, const QStringList& args);
     bool learnLayout();
     QRect findField(const QImage& image, const QRect& content) const;
 
