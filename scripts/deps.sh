@@ -43,11 +43,13 @@ ZUMPEL_PACKAGE_PACKAGES=(dpkg-dev debhelper lintian)
 # - doctest-dev: the tests' framework, header-only, so the host's headers serve the Windows
 #   build too;
 # - wine and wine64: the tests and the installer run under Wine, with its 64-bit loader (both
-#   names exist in Debian 12 and 13); the tests are console programs and need no display;
+#   names exist in Debian 12 and 13); most tests are console programs and need no display;
+# - xvfb and x11-utils (xprop): a private X server for the tests that open windows
+#   (scripts/wine-desktop-test);
 # - nsis: makensis builds the installer; zip the portable archive.
 # shellcheck disable=SC2034
 ZUMPEL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix cmake make dpkg-dev doctest-dev wine wine64
-    nsis zip)
+    nsis zip xvfb x11-utils)
 
 # ensure_packages PKG... — installs whichever of PKG are missing; returns non-zero (after one
 # clear line on stderr) when they cannot be installed.

@@ -82,7 +82,7 @@ TEST_CASE("a filled rectangle leaves out its right and bottom edges")
 {
     Surface surface(16);
     {
-        Win32Canvas canvas(surface.dc(), {0, 0});
+        Win32Canvas canvas(surface.dc(), {0, 0}, 1.0);
         canvas.fillRect({2, 3, 4, 5}, red);
     }
     CHECK(surface.pixel(2, 3) == red);
@@ -92,11 +92,27 @@ TEST_CASE("a filled rectangle leaves out its right and bottom edges")
     CHECK(surface.pixel(1, 3) == paper);
 }
 
+TEST_CASE("at a scale, each logical pixel is as many device pixels, from the origin on")
+{
+    Surface surface(24);
+    {
+        Win32Canvas canvas(surface.dc(), {4, 2}, 2.0);
+        CHECK(canvas.deviceScale().x == 2.0);
+        canvas.fillRect({1, 1, 3, 2}, red);
+    }
+    // Logical columns 1 to 3 and rows 1 to 2, doubled and moved by the origin.
+    CHECK(surface.pixel(6, 4) == red);
+    CHECK(surface.pixel(11, 7) == red);
+    CHECK(surface.pixel(5, 4) == paper);
+    CHECK(surface.pixel(12, 7) == paper);
+    CHECK(surface.pixel(6, 8) == paper);
+}
+
 TEST_CASE("a rectangle's outline runs through its box's edges, right and bottom included")
 {
     Surface surface(20);
     {
-        Win32Canvas canvas(surface.dc(), {0, 0});
+        Win32Canvas canvas(surface.dc(), {0, 0}, 1.0);
         canvas.setPen(PenValue{blue, 1});
         canvas.setBrush(red);
         canvas.rectangle({2, 2, 10, 6});
@@ -113,7 +129,7 @@ TEST_CASE("without a pen a figure fills its box and no more")
 {
     Surface surface(20);
     {
-        Win32Canvas canvas(surface.dc(), {0, 0});
+        Win32Canvas canvas(surface.dc(), {0, 0}, 1.0);
         canvas.setPen(std::nullopt);
         canvas.setBrush(red);
         canvas.rectangle({2, 2, 10, 6});
@@ -128,7 +144,7 @@ TEST_CASE("an ellipse stays inside its box and fills its middle")
 {
     Surface surface(40);
     {
-        Win32Canvas canvas(surface.dc(), {0, 0});
+        Win32Canvas canvas(surface.dc(), {0, 0}, 1.0);
         canvas.setPen(PenValue{red, 1});
         canvas.setBrush(Rgb{255, 255, 0});
         canvas.ellipse({4, 4, 32, 32});
@@ -144,7 +160,7 @@ TEST_CASE("the origin moves the drawing, as for a control painted below another"
 {
     Surface surface(16);
     {
-        Win32Canvas canvas(surface.dc(), {5, 6});
+        Win32Canvas canvas(surface.dc(), {5, 6}, 1.0);
         canvas.fillRect({0, 0, 2, 2}, blue);
     }
     CHECK(surface.pixel(5, 6) == blue);
@@ -157,7 +173,7 @@ TEST_CASE("a clip keeps the drawing inside it until it is taken off, and the pen
 {
     Surface surface(20);
     {
-        Win32Canvas canvas(surface.dc(), {0, 0});
+        Win32Canvas canvas(surface.dc(), {0, 0}, 1.0);
         canvas.setPen(PenValue{blue, 3, LineStyle::Solid}); // a pen the canvas makes
         canvas.setBrush(red);
         canvas.pushClip({0, 0, 10, 10});
@@ -184,7 +200,7 @@ TEST_CASE("a picture is drawn pixel for pixel, each in its own colour")
         }
     Surface surface(10);
     {
-        Win32Canvas canvas(surface.dc(), {0, 0});
+        Win32Canvas canvas(surface.dc(), {0, 0}, 1.0);
         canvas.bitmap({4, 5, 3, 2}, picture);
     }
     for (int y = 0; y < 2; ++y)
@@ -211,7 +227,7 @@ TEST_CASE("text is placed in its rectangle by the alignments")
         Surface surface(120);
         const TRect box{10, 10, 100, 20};
         {
-            Win32Canvas canvas(surface.dc(), {0, 0});
+            Win32Canvas canvas(surface.dc(), {0, 0}, 1.0);
             canvas.text(box, u"HHHH", font, Rgb{0, 0, 0}, row.alignment, VerticalAlignment::Top);
         }
         const auto [first, last] = surface.inkColumns(box.top, box.bottom());

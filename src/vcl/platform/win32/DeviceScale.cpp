@@ -4,49 +4,77 @@
 
 namespace Vcl::Win32 {
 
-double scale()
+namespace {
+
+constexpr double logicalInch = 96.0;
+
+} // namespace
+
+double systemScale()
 {
     static const double dotsPerInch = [] {
         HDC screen = GetDC(nullptr);
         const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
         if (screen)
             ReleaseDC(nullptr, screen);
-        return dpi > 0 ? dpi : 96;
+        return dpi > 0 ? dpi : logicalInch;
     }();
-    return dotsPerInch / 96.0;
+    return dotsPerInch / logicalInch;
 }
 
-int toDevice(int logical)
+double scaleOf(HWND window)
 {
-    return int(std::lround(logical * scale()));
+    // Windows 10 knows each window's resolution; earlier systems have the desktop's only.
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    static const auto dpiForWindow = reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    const UINT dpi = dpiForWindow ? dpiForWindow(window) : 0;
+    return dpi > 0 ? dpi / logicalInch : systemScale();
 }
 
-int toLogical(int device)
+int systemMetric(int index, double scale)
 {
-    return int(std::lround(device / scale()));
+    using MetricsForDpi = int(WINAPI*)(int, UINT);
+    static const auto metricsForDpi = reinterpret_cast<MetricsForDpi>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+    if (metricsForDpi)
+        return metricsForDpi(index, UINT(std::lround(scale * logicalInch)));
+    return GetSystemMetrics(index);
 }
 
-TRect toDevice(const TRect& logical)
+int toDevice(int logical, double scale)
+{
+    return int(std::lround(logical * scale));
+}
+
+int toLogical(int device, double scale)
+{
+    return int(std::lround(device / scale));
+}
+
+TRect toDevice(const TRect& logical, double scale)
 {
     // The edges are scaled, not the size, so that neighbours stay neighbours.
-    const int left = toDevice(logical.left), top = toDevice(logical.top);
-    return {left, top, toDevice(logical.right()) - left, toDevice(logical.bottom()) - top};
+    const int left = toDevice(logical.left, scale), top = toDevice(logical.top, scale);
+    return {left, top, toDevice(logical.right(), scale) - left,
+            toDevice(logical.bottom(), scale) - top};
 }
 
-TRect toLogical(const TRect& device)
+TRect toLogical(const TRect& device, double scale)
 {
-    const int left = toLogical(device.left), top = toLogical(device.top);
-    return {left, top, toLogical(device.right()) - left, toLogical(device.bottom()) - top};
+    const int left = toLogical(device.left, scale), top = toLogical(device.top, scale);
+    return {left, top, toLogical(device.right(), scale) - left,
+            toLogical(device.bottom(), scale) - top};
 }
 
-TSize toDevice(TSize logical)
+TSize toDevice(TSize logical, double scale)
 {
-    return {toDevice(logical.width), toDevice(logical.height)};
+    return {toDevice(logical.width, scale), toDevice(logical.height, scale)};
 }
 
-TSize toLogical(TSize device)
+TSize toLogical(TSize device, double scale)
 {
-    return {toLogical(device.width), toLogical(device.height)};
+    return {toLogical(device.width, scale), toLogical(device.height, scale)};
 }
 
 } // namespace Vcl::Win32

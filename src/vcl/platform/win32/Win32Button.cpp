@@ -29,7 +29,21 @@ void Win32Button::setCaption(const String& caption)
 
 void Win32Button::setFont(const FontValue& font)
 {
-    SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(deviceFont(font)), TRUE);
+    m_font = font;
+    applyFont();
+}
+
+void Win32Button::applyFont()
+{
+    if (m_font)
+        SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(deviceFont(*m_font, scale())),
+                     TRUE);
+}
+
+void Win32Button::rescaled()
+{
+    Win32Control::rescaled();
+    applyFont();
 }
 
 void Win32Button::setDefaultLook(bool isDefault)

@@ -25,11 +25,14 @@ public:
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     void commanded(WORD code) override;
+    void rescaled() override;
 
 private:
     void updateLook();
+    void applyFont();
 
     ButtonPressed m_pressed;
+    std::optional<FontValue> m_font;
     bool m_default = false;
     wchar_t m_mnemonic = 0;
 };

@@ -1,6 +1,5 @@
 #include "Win32Canvas.h"
 
-#include "DeviceScale.h"
 #include "Win32Fonts.h"
 
 #include <array>
@@ -66,7 +65,8 @@ int penStyle(LineStyle style)
 
 } // namespace
 
-Win32Canvas::Win32Canvas(HDC dc, POINT origin) : m_dc(dc), m_savedState(SaveDC(dc))
+Win32Canvas::Win32Canvas(HDC dc, POINT origin, double scale)
+    : m_dc(dc), m_scale(scale), m_savedState(SaveDC(dc))
 {
     // The compatible graphics mode, whose figures leave out their right and bottom edges the
     // same way on every version of the system; the scale comes from the mapping mode.
@@ -74,7 +74,7 @@ Win32Canvas::Win32Canvas(HDC dc, POINT origin) : m_dc(dc), m_savedState(SaveDC(d
     SetMapMode(m_dc, MM_ANISOTROPIC);
     constexpr int logicalInch = 96;
     SetWindowExtEx(m_dc, logicalInch, logicalInch, nullptr);
-    const int deviceInch = int(std::lround(logicalInch * Win32::scale()));
+    const int deviceInch = int(std::lround(logicalInch * m_scale));
     SetViewportExtEx(m_dc, deviceInch, deviceInch, nullptr);
     SetWindowOrgEx(m_dc, 0, 0, nullptr);
     SetViewportOrgEx(m_dc, origin.x, origin.y, nullptr);
@@ -96,7 +96,7 @@ Win32Canvas::~Win32Canvas()
 
 DeviceScale Win32Canvas::deviceScale() const
 {
-    return {Win32::scale(), Win32::scale()};
+    return {m_scale, m_scale};
 }
 
 void Win32Canvas::fillRect(const TRect& rect, Rgb color)

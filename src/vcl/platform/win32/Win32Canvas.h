@@ -15,8 +15,9 @@ namespace Vcl {
 class Win32Canvas final : public Canvas
 {
 public:
-    // Draws on dc with the logical origin at the device point `origin`.
-    Win32Canvas(HDC dc, POINT origin);
+    // Draws on dc with the logical origin at the device point `origin`, `scale` device pixels
+    // to a logical one.
+    Win32Canvas(HDC dc, POINT origin, double scale);
     ~Win32Canvas() override;
     Win32Canvas(const Win32Canvas&) = delete;
     Win32Canvas& operator=(const Win32Canvas&) = delete;
@@ -39,6 +40,7 @@ private:
     void selectPenAndBrush();
 
     HDC m_dc;
+    double m_scale;
     int m_savedState;
     std::optional<PenValue> m_pen;
     std::optional<Rgb> m_brush;

@@ -12,10 +12,33 @@ Win32Control* Win32Control::of(HWND hwnd)
     return dynamic_cast<Win32Control*>(NativeWindow::of(hwnd));
 }
 
+Win32Control::Win32Control() : m_scale(Win32::systemScale()) {}
+
+void Win32Control::rescaleTree(HWND root, double scale)
+{
+    const auto rescale = [](HWND window, LPARAM scale) {
+        if (Win32Control* control = of(window)) {
+            control->m_scale = *reinterpret_cast<const double*>(scale);
+            control->rescaled();
+        }
+        return TRUE;
+    };
+    rescale(root, reinterpret_cast<LPARAM>(&scale));
+    EnumChildWindows(root, rescale, reinterpret_cast<LPARAM>(&scale));
+}
+
+void Win32Control::rescaled()
+{
+    if (m_placed)
+        placeAt(*m_placed);
+}
+
 void Win32Control::placeAt(const TRect& bounds)
 {
+    m_placed = bounds;
     const TRect device = Win32::toDevice(
-        TRect{bounds.left, bounds.top, std::max(0, bounds.width), std::max(0, bounds.height)});
+        TRect{bounds.left, bounds.top, std::max(0, bounds.width), std::max(0, bounds.height)},
+        m_scale);
     // Nothing of the old picture is copied: what was beneath it and what it shows now are
     // painted afresh, the old and the new rectangle and nothing else.
     SetWindowPos(hwnd(), nullptr, device.left, device.top, device.width, device.height,
@@ -35,7 +58,11 @@ void Win32Control::enable(bool enabled)
 void Win32Control::moveInto(ControlPeer* parent)
 {
     auto* control = dynamic_cast<Win32Control*>(parent);
-    SetParent(hwnd(), control ? control->clientArea() : parkingWindow());
+    SetParent(hwnd(), control ? control->areaForChild() : parkingWindow());
+    // Into a window on a monitor of another resolution, or out of all.
+    const double scale = control ? control->scale() : Win32::systemScale();
+    if (scale != m_scale)
+        rescaleTree(hwnd(), scale);
 }
 
 void Win32Control::raiseAmongSiblings()

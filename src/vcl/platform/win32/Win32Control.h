@@ -6,6 +6,8 @@
 #include "NativeWindow.h"
 #include "vcl/platform/ControlPeer.h"
 
+#include <optional>
+
 namespace Vcl {
 
 class TObject;
@@ -18,6 +20,9 @@ public:
     static Win32Control* of(HWND hwnd);
     // Where the children's windows stand.
     virtual HWND clientArea() const { return hwnd(); }
+    // The same for a child about to be put there: a control without a window of its own gets
+    // one.
+    virtual HWND areaForChild() { return clientArea(); }
 
     // Tab moves the focus through the focusable controls of the top-level window `root`, in the
     // order each parent's children follow one another, the children of each control after it.
@@ -29,11 +34,22 @@ public:
     Win32Control* previousInTabOrder() const { return m_previousInTabOrder; }
     const TObject* describedBy() const { return m_describedBy; }
 
+    // Device pixels per logical one where the control stands: those of its top-level window's
+    // monitor.
+    double scale() const { return m_scale; }
+    // Every control in the window `root` (itself included) takes `scale`, standing where it
+    // stood and drawing its text at the new size.
+    static void rescaleTree(HWND root, double scale);
+
 protected:
-    Win32Control() = default;
+    Win32Control();
     ~Win32Control() override = default;
 
+    // Places the window at `bounds` (logical pixels), kept for a change of scale.
     void placeAt(const TRect& bounds);
+    // After a change of scale: stands again where it was placed; a control with a font of its
+    // own takes it at the new size too.
+    virtual void rescaled();
     void show(bool shown);
     void enable(bool enabled);
     void moveInto(ControlPeer* parent);
@@ -47,6 +63,8 @@ protected:
     void describeBy(const TObject& control) { m_describedBy = &control; }
 
 private:
+    double m_scale;
+    std::optional<TRect> m_placed; // where placeAt() last put it
     bool m_focusable = false;
     Win32Control* m_previousInTabOrder = nullptr;
     const TObject* m_describedBy = nullptr;

@@ -71,19 +71,19 @@ HFONT makeFont(const FontValue& font, int height)
 struct KeptFont
 {
     FontValue value;
-    bool device;
+    double scale; // device pixels per logical one; 0 for the logical size
     HFONT font;
 };
 
-HFONT keptFont(const FontValue& font, bool device)
+HFONT keptFont(const FontValue& font, double scale)
 {
     static std::vector<KeptFont> kept;
     for (const KeptFont& entry : kept)
-        if (entry.device == device && entry.value == font)
+        if (entry.scale == scale && entry.value == font)
             return entry.font;
-    const int height = device ? Win32::toDevice(font.height) : font.height;
+    const int height = scale > 0 ? Win32::toDevice(font.height, scale) : font.height;
     HFONT made = makeFont(font, height);
-    kept.push_back({font, device, made});
+    kept.push_back({font, scale, made});
     return made;
 }
 
@@ -91,12 +91,12 @@ HFONT keptFont(const FontValue& font, bool device)
 
 HFONT gdiFont(const FontValue& font)
 {
-    return keptFont(font, false);
+    return keptFont(font, 0);
 }
 
-HFONT deviceFont(const FontValue& font)
+HFONT deviceFont(const FontValue& font, double scale)
 {
-    return keptFont(font, true);
+    return keptFont(font, scale);
 }
 
 Win32FontMetrics::Win32FontMetrics(const FontValue& font) : m_font(gdiFont(font))

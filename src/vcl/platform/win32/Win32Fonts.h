@@ -12,8 +12,8 @@ namespace Vcl {
 // The GDI font for a font, at its logical size (the canvas's mapping mode scales it); the
 // process keeps it.
 HFONT gdiFont(const FontValue& font);
-// The same at the size of device pixels, for the system's controls, which are not scaled.
-HFONT deviceFont(const FontValue& font);
+// The same in device pixels at `scale`, for the system's controls, which are not scaled.
+HFONT deviceFont(const FontValue& font, double scale);
 
 class Win32FontMetrics final : public FontMetrics
 {

@@ -102,12 +102,18 @@ HWND Win32PaintedControl::clientArea() const
     return hwnd();
 }
 
+HWND Win32PaintedControl::areaForChild()
+{
+    needWindow(); // it is to hold a control with a window
+    return hwnd();
+}
+
 // Without a window
 void Win32PaintedControl::invalidateInHost() const
 {
     if (!m_host || !m_shown)
         return;
-    m_host->repaint(nativeRect(Win32::toDevice(m_bounds)));
+    m_host->repaint(nativeRect(Win32::toDevice(m_bounds, m_host->scale())));
 }
 
 void Win32PaintedControl::leaveHost()
@@ -127,6 +133,8 @@ void Win32PaintedControl::needWindow()
     leaveHost();
     create(surfaceClass(), WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0,
            host ? host->hwnd() : (m_parked ? m_parked : parkingWindow()));
+    if (host && host->scale() != scale())
+        rescaleTree(hwnd(), host->scale());
     makeFocusable(m_focusable);
     placeAt(m_bounds);
     show(m_shown && host);
@@ -240,7 +248,8 @@ void Win32PaintedControl::takeFocus()
 // Painting
 void Win32PaintedControl::paintInto(HDC dc, POINT origin)
 {
-    Win32Canvas canvas(dc, origin);
+    // Without a window, at the scale of the window it stands in.
+    Win32Canvas canvas(dc, origin, windowless() && m_host ? m_host->scale() : scale());
     dispatchPainting([&] { m_painting(canvas); });
 }
 
@@ -249,7 +258,7 @@ void Win32PaintedControl::paintGraphicChildren(HDC dc, POINT origin, const RECT&
     for (Win32PaintedControl* child : m_graphicChildren) {
         if (!child->m_shown || child->m_bounds.empty())
             continue;
-        const RECT place = nativeRect(Win32::toDevice(child->m_bounds));
+        const RECT place = nativeRect(Win32::toDevice(child->m_bounds, scale()));
         RECT crossing;
         if (!IntersectRect(&crossing, &place, &area))
             continue;

@@ -27,6 +27,7 @@ public:
     ~Win32PaintedControl() override;
 
     HWND clientArea() const override;
+    HWND areaForChild() override;
 
     void setBounds(const TRect& bounds) override;
     void setShown(bool shown) override;

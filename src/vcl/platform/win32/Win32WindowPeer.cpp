@@ -79,6 +79,7 @@ Win32WindowPeer::Win32WindowPeer(std::unique_ptr<FormWindowHost> host) : m_host(
     m_client->setOpaque(true);
     m_client->setShown(true);
     m_menuBar = std::make_unique<Win32MenuBar>(hwnd());
+    rescaleTree(hwnd(), Win32::scaleOf(hwnd()));
 }
 
 Win32WindowPeer::~Win32WindowPeer()
@@ -129,7 +130,7 @@ void Win32WindowPeer::sizeFor(const WindowRequest& request)
     }
     // The client size asked for, below a menu bar of one row; a bar that wraps at this width
     // takes its further rows from the window's height, as the window system does.
-    const TSize client = Win32::toDevice(request.client);
+    const TSize client = Win32::toDevice(request.client, scale());
     RECT outer{0, 0, client.width, client.height};
     const bool withMenu = request.withMenu && GetMenu(hwnd());
     AdjustWindowRectEx(&outer, DWORD(GetWindowLongPtrW(hwnd(), GWL_STYLE)), withMenu,
@@ -150,7 +151,7 @@ void Win32WindowPeer::fitToAnnouncedFrame(const WindowRequest& request)
 
 void Win32WindowPeer::setOuter(const TRect& outer)
 {
-    const TRect device = Win32::toDevice(outer);
+    const TRect device = Win32::toDevice(outer, scale());
     SetWindowPos(hwnd(), nullptr, device.left, device.top, std::max(0, device.width),
                  std::max(0, device.height), SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -161,12 +162,13 @@ TSize Win32WindowPeer::size() const
     GetWindowRect(hwnd(), &outer);
     const RECT frame = frameInsets();
     return Win32::toLogical(TSize{int(outer.right - outer.left - frame.left - frame.right),
-                                  int(outer.bottom - outer.top - frame.top - frame.bottom)});
+                                  int(outer.bottom - outer.top - frame.top - frame.bottom)},
+                            scale());
 }
 
 void Win32WindowPeer::resize(TSize size)
 {
-    const TSize device = Win32::toDevice(size);
+    const TSize device = Win32::toDevice(size, scale());
     const RECT frame = frameInsets();
     SetWindowPos(hwnd(), nullptr, 0, 0, device.width + frame.left + frame.right,
                  device.height + frame.top + frame.bottom,
@@ -185,7 +187,7 @@ TRect Win32WindowPeer::outerRect(const WindowPlacement&) const
     } else {
         GetWindowRect(hwnd(), &outer);
     }
-    return Win32::toLogical(rectOf(outer));
+    return Win32::toLogical(rectOf(outer), scale());
 }
 
 void Win32WindowPeer::placeOnFirstShow(const WindowPlacement& placement)
@@ -196,7 +198,7 @@ void Win32WindowPeer::placeOnFirstShow(const WindowPlacement& placement)
     POINT at{outer.left, outer.top};
     switch (placement.placing) {
     case WindowPlacement::Placing::AsDesigned: {
-        const TRect device = Win32::toDevice(placement.bounds);
+        const TRect device = Win32::toDevice(placement.bounds, scale());
         at = {device.left, device.top};
         break;
     }
@@ -205,7 +207,7 @@ void Win32WindowPeer::placeOnFirstShow(const WindowPlacement& placement)
         break;
     case WindowPlacement::Placing::Centred: {
         // In the middle of the work area of the monitor the window is meant for.
-        const RECT meant = nativeRect(Win32::toDevice(placement.bounds));
+        const RECT meant = nativeRect(Win32::toDevice(placement.bounds, scale()));
         MONITORINFO monitor{};
         monitor.cbSize = sizeof monitor;
         GetMonitorInfoW(MonitorFromRect(&meant, MONITOR_DEFAULTTOPRIMARY), &monitor);
@@ -351,17 +353,18 @@ int Win32WindowPeer::menuBarHeight() const
     RECT outer{};
     GetWindowRect(hwnd(), &outer);
     const LONG inner = outer.bottom - outer.top - frame.top - frame.bottom;
-    const LONG bar = m_horizontalBar ? GetSystemMetrics(SM_CYHSCROLL) : 0;
+    const LONG bar = m_horizontalBar ? Win32::systemMetric(SM_CYHSCROLL, scale()) : 0;
     const LONG height = inner - client.bottom - bar;
-    return Win32::toLogical(int(height > 0 ? height : GetSystemMetrics(SM_CYMENU)));
+    return Win32::toLogical(int(height > 0 ? height : Win32::systemMetric(SM_CYMENU, scale())),
+                            scale());
 }
 
 TSize Win32WindowPeer::arrange(TSize extent, TSize reach, bool autoScroll)
 {
     const TSize inner = size();
     const TSize available{inner.width, inner.height - menuBarHeight()};
-    const int barHeight = Win32::toLogical(GetSystemMetrics(SM_CYHSCROLL));
-    const int barWidth = Win32::toLogical(GetSystemMetrics(SM_CXVSCROLL));
+    const int barHeight = Win32::toLogical(Win32::systemMetric(SM_CYHSCROLL, scale()), scale());
+    const int barWidth = Win32::toLogical(Win32::systemMetric(SM_CXVSCROLL, scale()), scale());
     bool horizontal = false;
     bool vertical = false;
     if (autoScroll) {
@@ -396,9 +399,9 @@ TSize Win32WindowPeer::arrange(TSize extent, TSize reach, bool autoScroll)
         info.cbSize = sizeof info;
         info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
         info.nMin = 0;
-        info.nMax = Win32::toDevice(range) - 1;
-        info.nPage = UINT(Win32::toDevice(std::max(1, page)));
-        info.nPos = Win32::toDevice(position);
+        info.nMax = Win32::toDevice(range, scale()) - 1;
+        info.nPage = UINT(Win32::toDevice(std::max(1, page), scale()));
+        info.nPos = Win32::toDevice(position, scale());
         SetScrollInfo(hwnd(), bar, &info, TRUE);
     }
     m_arranging = false;
@@ -408,10 +411,11 @@ TSize Win32WindowPeer::arrange(TSize extent, TSize reach, bool autoScroll)
 
 void Win32WindowPeer::placeClient()
 {
-    const TSize device = Win32::toDevice(TSize{std::max(m_visible.width, m_reach.width),
-                                               std::max(m_visible.height, m_reach.height)});
-    SetWindowPos(m_client->hwnd(), nullptr, -Win32::toDevice(m_scrolled.x),
-                 -Win32::toDevice(m_scrolled.y), device.width, device.height,
+    const TSize device = Win32::toDevice(
+        TSize{std::max(m_visible.width, m_reach.width), std::max(m_visible.height, m_reach.height)},
+        scale());
+    SetWindowPos(m_client->hwnd(), nullptr, -Win32::toDevice(m_scrolled.x, scale()),
+                 -Win32::toDevice(m_scrolled.y, scale()), device.width, device.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -450,14 +454,14 @@ void Win32WindowPeer::scrollBy(int bar, WORD code)
         info.cbSize = sizeof info;
         info.fMask = SIF_TRACKPOS;
         GetScrollInfo(hwnd(), bar, &info);
-        wanted = Win32::toLogical(info.nTrackPos);
+        wanted = Win32::toLogical(info.nTrackPos, scale());
         break;
     }
     default:
         return;
     }
     position = std::clamp(wanted, 0, range);
-    SetScrollPos(hwnd(), bar, Win32::toDevice(position), TRUE);
+    SetScrollPos(hwnd(), bar, Win32::toDevice(position, scale()), TRUE);
     placeClient();
 }
 
@@ -580,6 +584,18 @@ LRESULT Win32WindowPeer::handle(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
+    case WM_DPICHANGED: {
+        // On a monitor of another resolution: everything in the window stands and draws at the
+        // new scale, and the window takes the place the window system gives it for that.
+        rescaleTree(hwnd(), LOWORD(wParam) / 96.0);
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top,
+                     suggested.right - suggested.left, suggested.bottom - suggested.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        placeClient();
+        RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
+        return 0;
+    }
     case WM_ERASEBKGND:
         return 1; // the client area covers it
     case maximiseMessage:
