@@ -42,6 +42,17 @@ int systemMetric(int index, double scale)
     return GetSystemMetrics(index);
 }
 
+void addFrame(RECT& rect, DWORD style, bool menu, DWORD exStyle, double scale)
+{
+    using AdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+    static const auto adjustForDpi = reinterpret_cast<AdjustForDpi>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    if (adjustForDpi)
+        adjustForDpi(&rect, style, menu, exStyle, UINT(std::lround(scale * logicalInch)));
+    else
+        AdjustWindowRectEx(&rect, style, menu, exStyle);
+}
+
 int toDevice(int logical, double scale)
 {
     return int(std::lround(logical * scale));

@@ -17,6 +17,9 @@ double scaleOf(HWND window);
 
 // A measure of the window system's (GetSystemMetrics) as it is at `scale`.
 int systemMetric(int index, double scale);
+// The outer rectangle of a window of these styles around the client area `rect`, with its
+// frame at `scale` (AdjustWindowRectEx).
+void addFrame(RECT& rect, DWORD style, bool menu, DWORD exStyle, double scale);
 
 int toDevice(int logical, double scale);
 int toLogical(int device, double scale);

@@ -116,9 +116,8 @@ void Win32WindowPeer::setFrameStyle(TFormBorderStyle style, TBorderIcons icons)
 RECT Win32WindowPeer::frameInsets() const
 {
     RECT frame{0, 0, 0, 0};
-    AdjustWindowRectEx(&frame,
-                       DWORD(GetWindowLongPtrW(hwnd(), GWL_STYLE)) & ~(WS_HSCROLL | WS_VSCROLL),
-                       FALSE, DWORD(GetWindowLongPtrW(hwnd(), GWL_EXSTYLE)));
+    Win32::addFrame(frame, DWORD(GetWindowLongPtrW(hwnd(), GWL_STYLE)) & ~(WS_HSCROLL | WS_VSCROLL),
+                    false, DWORD(GetWindowLongPtrW(hwnd(), GWL_EXSTYLE)), scale());
     return {-frame.left, -frame.top, frame.right, frame.bottom};
 }
 
@@ -133,8 +132,8 @@ void Win32WindowPeer::sizeFor(const WindowRequest& request)
     const TSize client = Win32::toDevice(request.client, scale());
     RECT outer{0, 0, client.width, client.height};
     const bool withMenu = request.withMenu && GetMenu(hwnd());
-    AdjustWindowRectEx(&outer, DWORD(GetWindowLongPtrW(hwnd(), GWL_STYLE)), withMenu,
-                       DWORD(GetWindowLongPtrW(hwnd(), GWL_EXSTYLE)));
+    Win32::addFrame(outer, DWORD(GetWindowLongPtrW(hwnd(), GWL_STYLE)), withMenu,
+                    DWORD(GetWindowLongPtrW(hwnd(), GWL_EXSTYLE)), scale());
     SetWindowPos(hwnd(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
