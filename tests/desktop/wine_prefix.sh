@@ -7,9 +7,7 @@
 #                                   wineserver kept running
 #   wine_prefix.sh PREFIX --stop    shuts that wineserver down
 #
-# scripts/wine-test makes the prefix without a display. The programs it leaves running, Wine's
-# desktop process among them, would stay without one for every program on that desktop, so the
-# server is ended and started afresh: the first test's program starts them on its display.
+# The first test's program starts Wine's desktop process on its display (wine-test --serve).
 set -uo pipefail
 
 if (($# != 2)); then
@@ -27,9 +25,7 @@ case "$2" in
         echo "error: cannot turn Wine's window manager decorations off in $prefix" >&2
         exit 1
     fi
-    "$wine_test" "$prefix" --stop
-    # Detached and holding none of CTest's pipes, which CTest would wait on.
-    WINEPREFIX="$prefix" setsid wineserver -p </dev/null >/dev/null 2>&1 &
+    "$wine_test" "$prefix" --serve
     ;;
 --stop)
     exec "$wine_test" "$prefix" --stop

@@ -8,47 +8,61 @@ namespace {
 
 constexpr double logicalInch = 96.0;
 
+// A function of user32 that only some versions of the system have; nullptr where it has none.
+template <class Function> Function user32Function(const char* name)
+{
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+}
+
+UINT dpiAt(double scale)
+{
+    return UINT(std::lround(scale * logicalInch));
+}
+
 } // namespace
+
+double scaleAt(int dotsPerInch)
+{
+    return dotsPerInch / logicalInch;
+}
 
 double systemScale()
 {
-    static const double dotsPerInch = [] {
+    static const double scale = [] {
         HDC screen = GetDC(nullptr);
-        const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
+        const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
         if (screen)
             ReleaseDC(nullptr, screen);
-        return dpi > 0 ? dpi : logicalInch;
+        return dpi > 0 ? scaleAt(dpi) : 1.0;
     }();
-    return dotsPerInch / logicalInch;
+    return scale;
 }
 
 double scaleOf(HWND window)
 {
     // Windows 10 knows each window's resolution; earlier systems have the desktop's only.
     using DpiForWindow = UINT(WINAPI*)(HWND);
-    static const auto dpiForWindow = reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    static const auto dpiForWindow = user32Function<DpiForWindow>("GetDpiForWindow");
     const UINT dpi = dpiForWindow ? dpiForWindow(window) : 0;
-    return dpi > 0 ? dpi / logicalInch : systemScale();
+    return dpi > 0 ? scaleAt(int(dpi)) : systemScale();
 }
 
 int systemMetric(int index, double scale)
 {
     using MetricsForDpi = int(WINAPI*)(int, UINT);
-    static const auto metricsForDpi = reinterpret_cast<MetricsForDpi>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+    static const auto metricsForDpi = user32Function<MetricsForDpi>("GetSystemMetricsForDpi");
     if (metricsForDpi)
-        return metricsForDpi(index, UINT(std::lround(scale * logicalInch)));
+        return metricsForDpi(index, dpiAt(scale));
     return GetSystemMetrics(index);
 }
 
 void addFrame(RECT& rect, DWORD style, bool menu, DWORD exStyle, double scale)
 {
     using AdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
-    static const auto adjustForDpi = reinterpret_cast<AdjustForDpi>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    static const auto adjustForDpi = user32Function<AdjustForDpi>("AdjustWindowRectExForDpi");
     if (adjustForDpi)
-        adjustForDpi(&rect, style, menu, exStyle, UINT(std::lround(scale * logicalInch)));
+        adjustForDpi(&rect, style, menu, exStyle, dpiAt(scale));
     else
         AdjustWindowRectEx(&rect, style, menu, exStyle);
 }

@@ -10,7 +10,9 @@
 
 namespace Vcl::Win32 {
 
-// Device pixels per logical one on the desktop as it was when the program started.
+// Device pixels per logical one at a resolution of `dotsPerInch`.
+double scaleAt(int dotsPerInch);
+// The same on the desktop as it was when the program started.
 double systemScale();
 // The same for the top-level window `window` where it is now, as the window system knows it.
 double scaleOf(HWND window);

@@ -586,7 +586,7 @@ LRESULT Win32WindowPeer::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DPICHANGED: {
         // On a monitor of another resolution: everything in the window stands and draws at the
         // new scale, and the window takes the place the window system gives it for that.
-        rescaleTree(hwnd(), LOWORD(wParam) / 96.0);
+        rescaleTree(hwnd(), Win32::scaleAt(LOWORD(wParam)));
         const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top,
                      suggested.right - suggested.left, suggested.bottom - suggested.top,
