@@ -27,6 +27,17 @@ String unit(char16_t c)
     return String(std::u16string(1, c));
 }
 
+// The character of `text` that begins at `at`, quoted in a message whole: both halves of a
+// character beyond the Basic Multilingual Plane.
+String characterAt(std::u16string_view text, std::size_t at)
+{
+    if (at >= text.size())
+        return String();
+    const bool pair = text[at] >= 0xD800 && text[at] <= 0xDBFF && at + 1 < text.size() &&
+                      text[at + 1] >= 0xDC00 && text[at + 1] <= 0xDFFF;
+    return String(text.substr(at, pair ? 2 : 1));
+}
+
 // [SECTION] Parser: components and their entries
 class Parser
 {
@@ -126,8 +137,9 @@ private:
                 value.bytes = parseBinary();
             }
         } else {
-            fail(atEnd() ? String(u"missing value at the end of the description")
-                         : u"unexpected '" + unit(c) + u"' where a value should be");
+            fail(atEnd()
+                     ? String(u"missing value at the end of the description")
+                     : u"unexpected '" + characterAt(m_text, m_pos) + u"' where a value should be");
         }
         return value;
     }
@@ -147,6 +159,7 @@ private:
                 result += c;
                 continue;
             }
+            const std::size_t escapeAt = m_pos;
             const char16_t escaped = peek(); // U+0000 at the end
             advance();
             if (escaped == u'n')
@@ -156,7 +169,7 @@ private:
             else if (escaped == u'"' || escaped == u'\\')
                 result += escaped;
             else
-                fail(u"unknown escape '\\" + unit(escaped) + u"' in string");
+                fail(u"unknown escape '\\" + characterAt(m_text, escapeAt) + u"' in string");
         }
     }
 
@@ -235,7 +248,7 @@ private:
                 continue;
             }
             if (!isHexDigit(c))
-                fail(u"'" + unit(c) + u"' is not a hex digit in binary data");
+                fail(u"'" + characterAt(m_text, m_pos) + u"' is not a hex digit in binary data");
             const auto digit = static_cast<unsigned char>(digitValue(c));
             if (halfByte)
                 bytes.back() = static_cast<unsigned char>(bytes.back() << 4 | digit);
